@@ -1,0 +1,28 @@
+// The command line of the game.
+#include "engine/platform/App.h"
+#include "game/scenes/CricketGame.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    CLI::App cli{"A one-finger cricket game"};
+    engine::AppOptions o;
+    cli.add_flag("--headless", o.headless, "Run without a window even where there is a display");
+    cli.add_option("--data-dir", o.dataDir, "Folder for the saved progress (default: the user's preference folder)");
+    cli.add_option("--seed", o.seed, "Seed for every random draw, for reproducible runs");
+    auto* frames = cli.add_option("--frames", o.frames, "Run this many frames, then exit");
+    cli.add_option("--seconds", o.seconds, "Run this many seconds of frames (60 a second), then exit")->excludes(frames);
+    cli.add_option("--script", o.script, "Run a driver script, then exit")->check(CLI::ExistingFile);
+    cli.add_flag("--autoplay", o.autoplay, "Let a bot play the match");
+    cli.add_option("--match", o.match, "Start a match directly: quick, beat, tournament, bowling, netpractice, level:N, challenge:N, worldcup, league");
+    cli.add_option("--overs", o.overs, "Overs of the match started with --match")->check(CLI::Range(1, 50));
+    cli.add_option("--difficulty", o.difficulty, "Difficulty 0 to 3 of the match started with --match")->check(CLI::Range(0, 3));
+    cli.add_flag("--dump-state", o.dumpState, "Print the state line at exit");
+    cli.add_flag("--dump-ui", o.dumpUi, "Print every active control at exit");
+    cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame at exit");
+    cli.add_flag("--bench", o.bench, "Print frame timings and peak memory at exit");
+    cli.add_option("--remote-config", o.remoteConfig, "Remote configuration document to use");
+    cli.add_flag("-v,--verbose", o.verbose, "Debug logging");
+    CLI11_PARSE(cli, argc, argv);
+    return engine::App::run(o, CricketGame::hooks());
+}

@@ -1,0 +1,78 @@
+#pragma once
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale relative to a parent. Child order is authored and meaningful.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    // Hierarchy
+    Transform* parent() const { return parent_; }
+    // Keeps the world pose by default, as game code that re-parents figures expects.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // Direct child by name, or a path of names separated by '/'.
+    Transform* Find(const std::string& path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    Transform& root();
+    const Transform& root() const;
+    bool IsChildOf(const Transform& other) const;
+
+    // Local pose
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale = Vector3::one();
+    Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
+    void setLocalEulerAngles(const Vector3& e) { localRotation = Quaternion::Euler(e); }
+
+    // World pose (scale is taken as positive and axis-aligned, as the game uses it)
+    Vector3 position() const;
+    void setPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void setRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(const Vector3& e) { setRotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const { return Quaternion::Inverse(rotation()) * world; }
+
+    void Translate(const Vector3& delta, bool worldSpace = false);
+    void Rotate(const Vector3& eulerDeg, bool worldSpace = false);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angleDeg);
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up());
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+
+private:
+    friend class GameObject;
+    friend class World;
+    void detachFromParent();
+
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+} // namespace engine

@@ -1,0 +1,258 @@
+#include "engine/core/World.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+World& World::get() {
+    static World world;
+    return world;
+}
+
+template <class F>
+void World::guarded(Component* c, const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::get("core")->error("{} of '{}' failed: {}", what, c->gameObject().name, e.what());
+    }
+}
+
+GameObject* World::create(const std::string& name, Transform* parent) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(name)));
+    GameObject* obj = objects_.back().get();
+    obj->sceneHandle_ = sceneHandle_;
+    if (parent) {
+        obj->transform_.parent_ = parent;
+        parent->children_.push_back(&obj->transform_);
+        obj->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+        obj->sceneHandle_ = parent->gameObject().sceneHandle_;
+    }
+    return obj;
+}
+
+void World::beginBuild(int sceneHandle) {
+    building_ = true;
+    sceneHandle_ = sceneHandle;
+}
+
+void World::endBuild() {
+    building_ = false;
+    // Every object of the scene exists now: wake them in creation order.
+    std::vector<Component*> batch;
+    batch.swap(pendingWake_);
+    for (Component* c : batch) {
+        if (c->destroyed_ || !c->owner_->activeInHierarchy_) continue;
+        wake(c);
+    }
+    for (Component* c : batch) {
+        if (c->destroyed_ || !c->owner_->activeInHierarchy_) continue;
+        enable(c);
+    }
+}
+
+void World::attached(Component* c) {
+    if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours_.push_back(b);
+    if (building_) {
+        pendingWake_.push_back(c);
+        return;
+    }
+    if (!c->owner_->activeInHierarchy_) return; // woken on first activation
+    wake(c);
+    enable(c);
+}
+
+void World::wake(Component* c) {
+    if (c->awoken_) return;
+    c->awoken_ = true;
+    guarded(c, "Awake", [&] { c->Awake(); });
+}
+
+void World::enable(Component* c) {
+    if (c->enabledNotified_ || !c->isEnabledSelf() || c->destroyed_) return;
+    if (!c->owner_->activeInHierarchy_) return;
+    c->enabledNotified_ = true;
+    guarded(c, "OnEnable", [&] { c->OnEnable(); });
+    if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->started_) {
+        if (std::find(pendingStart_.begin(), pendingStart_.end(), b) == pendingStart_.end()) pendingStart_.push_back(b);
+    }
+}
+
+void World::disable(Component* c) {
+    if (!c->enabledNotified_) return;
+    c->enabledNotified_ = false;
+    guarded(c, "OnDisable", [&] { c->OnDisable(); });
+}
+
+void World::setActive(GameObject* obj, bool on) {
+    if (obj->activeSelf_ == on) return;
+    obj->activeSelf_ = on;
+    Transform* parent = obj->transform_.parent_;
+    refreshActive(obj, parent ? parent->gameObject().activeInHierarchy_ : true);
+}
+
+void World::parentChanged(GameObject* obj) {
+    Transform* parent = obj->transform_.parent_;
+    refreshActive(obj, parent ? parent->gameObject().activeInHierarchy_ : true);
+}
+
+void World::refreshActive(GameObject* obj, bool parentActive) {
+    bool now = parentActive && obj->activeSelf_;
+    if (now != obj->activeInHierarchy_) {
+        obj->activeInHierarchy_ = now;
+        // During a scene build the batch at the end wakes everything that ends up active.
+        if (!building_ || now == false) {
+            for (auto& c : obj->components_) {
+                if (c->destroyed_) continue;
+                if (now) {
+                    if (!building_) {
+                        wake(c.get());
+                        enable(c.get());
+                    }
+                } else {
+                    disable(c.get());
+                    if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.stopAll(b);
+                }
+            }
+        }
+    }
+    // Copy: a callback above may re-parent children.
+    std::vector<Transform*> kids = obj->transform_.children_;
+    for (Transform* child : kids) refreshActive(&child->gameObject(), now);
+}
+
+void World::behaviourEnabledChanged(Behaviour* b) {
+    if (!b->awoken_ || !b->owner_->activeInHierarchy_) return;
+    if (b->enabled_)
+        enable(b);
+    else
+        disable(b);
+}
+
+void World::runStarts() {
+    // Index loop: a Start may create objects whose Start joins this pass.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Behaviour* b = pendingStart_[i];
+        if (b->destroyed_ || b->started_ || !b->isActiveAndEnabled()) continue;
+        b->started_ = true;
+        guarded(b, "Start", [&] { b->Start(); });
+    }
+    // Behaviours disabled before their Start keep waiting for it.
+    std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyed_ || b->started_; });
+}
+
+void World::fixedUpdate() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) guarded(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+    }
+}
+
+void World::update() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) guarded(b, "Update", [&] { b->Update(); });
+    }
+}
+
+void World::lateUpdate() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) guarded(b, "LateUpdate", [&] { b->LateUpdate(); });
+    }
+}
+
+void World::requestDestroy(GameObject* obj) {
+    if (!obj || obj->destroyed_) return;
+    if (std::find(destroyQueue_.begin(), destroyQueue_.end(), obj) == destroyQueue_.end()) destroyQueue_.push_back(obj);
+}
+
+void World::requestDestroy(Component* c) {
+    if (!c || c->destroyed_) return;
+    componentDestroyQueue_.push_back(c);
+}
+
+void World::destroyComponentNow(Component* c) {
+    if (c->destroyed_) return;
+    disable(c);
+    if (c->awoken_) guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+    c->destroyed_ = true;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) scheduler_.forget(b);
+    needsCompact_ = true;
+}
+
+void World::destroyNow(GameObject* obj) {
+    if (obj->destroyed_) return;
+    // Children first, as their callbacks may still look at the parent.
+    std::vector<Transform*> kids = obj->transform_.children_;
+    for (Transform* child : kids) destroyNow(&child->gameObject());
+    for (auto& c : obj->components_) destroyComponentNow(c.get());
+    obj->destroyed_ = true;
+    obj->transform_.detachFromParent();
+    needsCompact_ = true;
+}
+
+void World::compact() {
+    if (!needsCompact_) return;
+    needsCompact_ = false;
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
+    std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyed_; });
+    std::erase_if(pendingWake_, [](Component* c) { return c->destroyed_; });
+    for (auto& obj : objects_) {
+        if (!obj->destroyed_)
+            std::erase_if(obj->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+bool World::flushDestroyed() {
+    if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return false;
+    // Destroying may queue more (OnDestroy destroying others): loop until quiet.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(componentDestroyQueue_);
+        for (Component* c : comps) destroyComponentNow(c);
+        std::vector<GameObject*> objs;
+        objs.swap(destroyQueue_);
+        for (GameObject* o : objs) destroyNow(o);
+    }
+    compact();
+    return true;
+}
+
+void World::unloadScene() {
+    flushDestroyed();
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->transform_.parent_ && !o->persistent_) roots.push_back(o.get());
+    for (GameObject* r : roots) destroyNow(r);
+    compact();
+}
+
+void World::clear() {
+    destroyQueue_.clear();
+    componentDestroyQueue_.clear();
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->transform_.parent_) roots.push_back(o.get());
+    for (GameObject* r : roots) destroyNow(r);
+    needsCompact_ = true;
+    compact();
+    objects_.clear();
+    behaviours_.clear();
+    pendingStart_.clear();
+    pendingWake_.clear();
+    scheduler_.clear();
+    building_ = false;
+    sceneHandle_ = 0;
+}
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/platform/AppOptions.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Driver;
+
+// How the platform layer reaches the game without knowing it.
+struct GameHooks {
+    // Registers the scenes in build order; runs once, after the store is open.
+    std::function<void(const AppOptions&)> setUp;
+    // One JSON object describing the game now (the state line).
+    std::function<std::string()> stateLine;
+    // Adds the game's own driver commands.
+    std::function<void(Driver&)> addDriverCommands;
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Surface of a mesh. Shared between renderers: changing a kit material re-dresses every figure
+// that wears it.
+struct Material {
+    std::string name;
+    Color color = Color::white();
+    std::shared_ptr<Texture> mainTexture;
+    Vector2 mainTextureOffset{0, 0};
+    Vector2 mainTextureScale{1, 1};
+    Color emissionColor = Color::black();
+
+    explicit Material(std::string n = {}) : name(std::move(n)) {}
+};
+
+} // namespace engine

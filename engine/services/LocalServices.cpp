@@ -1,0 +1,63 @@
+#include "engine/services/LocalServices.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+auto& log() {
+    static auto logger = Log::get("services");
+    return logger;
+}
+
+template <class T>
+T& slot(std::unique_ptr<T>& p, auto make) {
+    if (!p) p = make();
+    return *p;
+}
+
+std::unique_ptr<AdNetwork> gAds;
+std::unique_ptr<AnalyticsSink> gAnalytics;
+std::unique_ptr<SocialService> gSocial;
+std::unique_ptr<StoreService> gStore;
+} // namespace
+
+void LocalAdNetwork::showBanner() { log()->info("-------- banner shown --------"); }
+void LocalAdNetwork::hideBanner() { log()->info("-------- banner hidden --------"); }
+void LocalAdNetwork::hideNativeBanner() { log()->info("-------- native banner hidden --------"); }
+void LocalAdNetwork::showRatePrompt() { log()->info("-------- rate prompt requested --------"); }
+void LocalAdNetwork::requestRewarded(const std::string& placement) {
+    log()->info("-------- rewarded video requested: {} --------", placement);
+}
+
+void LocalAnalyticsSink::logEvent(const std::string& channel, const std::string& name, const Params& params) {
+    std::string text;
+    for (const auto& [k, v] : params) text += " " + k + "=" + v;
+    log()->info("analytics [{}] {}{}", channel, name, text);
+}
+
+void LocalSocialService::postScore(const std::string& board, long long score) {
+    log()->info("leaderboard {} <- {}", board, score);
+}
+void LocalSocialService::showLeaderboard(const std::string& board) { log()->info("leaderboard {} shown", board); }
+
+void LocalStoreService::openStorePage(const std::string& packageId) { log()->info("store page opened: {}", packageId); }
+void LocalStoreService::requestReview() { log()->info("review flow requested"); }
+
+AdNetwork& Services::ads() { return slot(gAds, [] { return std::make_unique<LocalAdNetwork>(); }); }
+AnalyticsSink& Services::analytics() { return slot(gAnalytics, [] { return std::make_unique<LocalAnalyticsSink>(); }); }
+SocialService& Services::social() { return slot(gSocial, [] { return std::make_unique<LocalSocialService>(); }); }
+StoreService& Services::store() { return slot(gStore, [] { return std::make_unique<LocalStoreService>(); }); }
+
+void Services::setAds(std::unique_ptr<AdNetwork> s) { gAds = std::move(s); }
+void Services::setAnalytics(std::unique_ptr<AnalyticsSink> s) { gAnalytics = std::move(s); }
+void Services::setSocial(std::unique_ptr<SocialService> s) { gSocial = std::move(s); }
+void Services::setStore(std::unique_ptr<StoreService> s) { gStore = std::move(s); }
+void Services::resetToLocal() {
+    gAds.reset();
+    gAnalytics.reset();
+    gSocial.reset();
+    gStore.reset();
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/services/Services.h"
+
+namespace engine {
+
+// Local stand-ins used until the real services land: each call is logged under "services".
+class LocalAdNetwork : public AdNetwork {
+public:
+    bool isOnline() const override { return online; }
+    void showBanner() override;
+    void hideBanner() override;
+    void hideNativeBanner() override;
+    void showRatePrompt() override;
+    void requestRewarded(const std::string& placement) override;
+    bool online = false;
+};
+
+class LocalAnalyticsSink : public AnalyticsSink {
+public:
+    void logEvent(const std::string& channel, const std::string& name, const Params& params) override;
+};
+
+class LocalSocialService : public SocialService {
+public:
+    void postScore(const std::string& board, long long score) override;
+    void showLeaderboard(const std::string& board) override;
+};
+
+class LocalStoreService : public StoreService {
+public:
+    void openStorePage(const std::string& packageId) override;
+    void requestReview() override;
+    std::vector<std::string> installedPackages() const override { return {}; }
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include "game/core/Levels.h"
+#include "game/core/Team.h"
+#include "game/core/TempTeam.h"
+
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A data file that is missing or does not hold what the game needs. The message names the file
+// and the field path, e.g. "teams.json: WorldCup[3].shortName: expected a string".
+class GameDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The authored tables of the menu scene: team lists, level tables and player names, read from
+// teams.json, levels.json and names.json.
+struct GameData {
+    // Stored team numbers index the lists directly, and the screens store numbers up to 12.
+    static constexpr std::size_t minTeams = 13;
+    static constexpr std::size_t minWorldcupLevels = 13; // match 0 (never played) to 12 (the cup)
+
+    std::vector<Team> WorldCup, Pakistan, Indian, Bangali, Aussie, Windies;
+    std::vector<TempTeam> tempList;
+
+    std::vector<Levels> allLevels;      // challenges; entry 0 is never played
+    std::vector<Levels> levelMapMode;   // level map; entry 0 is never played
+    std::vector<Levels> worldcupLevels; // World Cup matches 0 to 12
+
+    std::array<std::array<std::string, 8>, 11> Names; // one pool per batting position
+    std::array<std::string, 12> myTeamPlayerNames;
+    std::array<std::string, 12> myEnemyPlayerNames;
+
+    // Reads and checks every file in dataDir (the folder holding the JSON files). Throws GameDataError.
+    static GameData load(const std::filesystem::path& dataDir);
+};

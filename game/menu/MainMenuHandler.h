@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+// Picks the first screen each time the menu scene starts: the challenges after a scripted batting
+// level, the main menu otherwise, and leaves the first screen alone while it is up.
+class MainMenuHandler : public engine::Behaviour {
+public:
+    void Start() override;
+};

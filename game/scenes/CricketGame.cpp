@@ -1,0 +1,112 @@
+#include "game/scenes/CricketGame.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Driver.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/core/MenuManger.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/SceneNames.h"
+#include "game/scenes/StartupLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+namespace {
+std::shared_ptr<const GameData> gData;
+
+const GameData& authoredData() {
+    // Read once per process: a load of the menu scene must not touch the disk again.
+    if (!gData) gData = std::make_shared<GameData>(GameData::load(engine::Application::assetPath / "data"));
+    return *gData;
+}
+
+std::optional<MenuManger::MenuState> stateNamed(const std::string& name) {
+    for (int i = 0; i < MenuManger::kMenuStateCount; ++i) {
+        auto s = static_cast<MenuManger::MenuState>(i);
+        if (name == MenuManger::name(s)) return s;
+    }
+    return std::nullopt;
+}
+
+void checkState(const std::string& name) {
+    if (!stateNamed(name)) throw std::invalid_argument("'" + name + "' is not a menu state");
+}
+
+std::string currentState() {
+    return MenuManger::instancee ? MenuManger::name(MenuManger::instancee->state) : "none";
+}
+
+void addCommands(engine::Driver& d) {
+    using C = engine::Driver::Command;
+    d.addCommand(
+        "until",
+        [](const C& c) {
+            engine::Driver::expectArgs(c, 1, 2);
+            checkState(c.args[0]);
+            if (c.args.size() == 2) engine::Driver::parseNumber(c.args[1], "seconds");
+        },
+        [&d](const C& c) {
+            double limit = c.args.size() == 2 ? engine::Driver::parseNumber(c.args[1], "seconds") : 60.0;
+            long frames = std::lround(limit * 60.0);
+            for (long i = 0; i <= frames; ++i) {
+                if (currentState() == c.args[0]) return;
+                if (i < frames) d.stepFrame();
+            }
+            throw engine::DriverFailure("state is " + currentState() + " after " + std::to_string(limit) + " s");
+        });
+    d.addCommand(
+        "expect_state",
+        [](const C& c) {
+            engine::Driver::expectArgs(c, 1, 1);
+            checkState(c.args[0]);
+        },
+        [](const C& c) {
+            if (currentState() != c.args[0]) throw engine::DriverFailure("state is " + currentState());
+        });
+}
+} // namespace
+
+void CricketGame::registerScenes() {
+    engine::SceneManager::registerScene(SceneNames::Startup, [] {
+        engine::GameObject::Create("StartupLoader")->AddComponent<StartupLoader>();
+    });
+    engine::SceneManager::registerScene(SceneNames::MainMenu, [] { MainMenuScene::build(authoredData()); });
+}
+
+std::string CricketGame::stateLine() {
+    nlohmann::json j;
+    j["scene"] = engine::SceneManager::GetActiveScene().name;
+    if (MenuManger* mm = MenuManger::instancee) {
+        j["state"] = MenuManger::name(mm->state);
+        j["prev"] = MenuManger::name(mm->prev);
+        j["temp"] = MenuManger::name(mm->temp);
+        j["mode"] = MenuManger::name(mm->mode);
+        j["higherMode"] = MenuManger::name(mm->higherMode);
+        j["REWARDSTATE"] = MenuManger::name(mm->REWARDSTATE);
+    } else {
+        for (const char* k : {"state", "prev", "temp", "mode", "higherMode", "REWARDSTATE"}) j[k] = nullptr;
+    }
+    nlohmann::json prefs = nlohmann::json::object();
+    for (const auto& [key, value] : engine::PlayerPrefs::entries()) {
+        if (std::holds_alternative<int32_t>(value))
+            prefs[key] = std::get<int32_t>(value);
+        else
+            prefs[key] = std::get<std::string>(value);
+    }
+    j["prefs"] = prefs;
+    return j.dump();
+}
+
+engine::GameHooks CricketGame::hooks() {
+    engine::GameHooks h;
+    h.setUp = [](const engine::AppOptions&) {
+        authoredData(); // a broken data file stops the start here, naming the file and the field
+        registerScenes();
+    };
+    h.stateLine = &CricketGame::stateLine;
+    h.addDriverCommands = &addCommands;
+    return h;
+}

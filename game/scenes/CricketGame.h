@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/platform/GameHooks.h"
+
+// The game as the platform layer sees it: its scenes, its state line and its driver commands.
+namespace CricketGame {
+engine::GameHooks hooks();
+// Registers every scene in build order (build index 0 is the start-up scene).
+void registerScenes();
+// The state line: scene, menu state machine, modes, reward state and every stored key.
+std::string stateLine();
+} // namespace CricketGame

@@ -1,0 +1,7 @@
+#pragma once
+
+// Scene names as the game loads them.
+namespace SceneNames {
+inline constexpr const char* Startup = "Startup";
+inline constexpr const char* MainMenu = "MainMenu";
+} // namespace SceneNames

@@ -1,0 +1,143 @@
+#include "EngineFixture.h"
+#include "engine/core/GameObject.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> gLog;
+
+class Recorder : public Behaviour {
+public:
+    explicit Recorder(std::string id) : id_(std::move(id)) {}
+    void Awake() override { gLog.push_back(id_ + ".Awake"); }
+    void OnEnable() override { gLog.push_back(id_ + ".OnEnable"); }
+    void Start() override { gLog.push_back(id_ + ".Start"); }
+    void FixedUpdate() override { gLog.push_back(id_ + ".FixedUpdate"); }
+    void Update() override { gLog.push_back(id_ + ".Update"); }
+    void LateUpdate() override { gLog.push_back(id_ + ".LateUpdate"); }
+    void OnDisable() override { gLog.push_back(id_ + ".OnDisable"); }
+    void OnDestroy() override { gLog.push_back(id_ + ".OnDestroy"); }
+
+private:
+    std::string id_;
+};
+
+class LifecycleTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        gLog.clear();
+    }
+};
+} // namespace
+
+TEST_F(LifecycleTest, FirstFrameRunsCallbacksInOrder) {
+    GameObject::Create("a")->AddComponent<Recorder>("a");
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    gLog.clear();
+    frames(1, 0.02f); // exactly one physics step
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", parent);
+    child->AddComponent<Recorder>("c");
+    frames(2);
+    EXPECT_TRUE(gLog.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(gLog.back(), "c.OnDisable");
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourGetsNoUpdatesButIsAwake) {
+    GameObject* o = GameObject::Create("o");
+    auto* r = o->AddComponent<Recorder>("r");
+    r->setEnabled(false);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable"}));
+    gLog.clear();
+    frames(2);
+    EXPECT_TRUE(gLog.empty());
+    r->setEnabled(true);
+    frames(1, 0.001f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameWithChildren) {
+    class Killer : public Behaviour {
+    public:
+        GameObject* target = nullptr;
+        bool sawTargetAfterDestroy = false;
+        void Update() override {
+            if (!target) return;
+            GameObject::Destroy(target);
+            sawTargetAfterDestroy = GameObject::Find("victim") != nullptr;
+            target = nullptr;
+        }
+    };
+    GameObject* victim = GameObject::Create("victim");
+    GameObject::Create("kid", victim)->AddComponent<Recorder>("kid");
+    auto* killer = GameObject::Create("killer")->AddComponent<Killer>();
+    killer->target = victim;
+    gLog.clear();
+    frames(1);
+    EXPECT_TRUE(killer->sawTargetAfterDestroy);
+    EXPECT_EQ(GameObject::Find("victim"), nullptr);
+    EXPECT_EQ(GameObject::Find("kid"), nullptr);
+    ASSERT_GE(gLog.size(), 2u);
+    EXPECT_EQ(gLog[gLog.size() - 2], "kid.OnDisable");
+    EXPECT_EQ(gLog.back(), "kid.OnDestroy");
+}
+
+TEST_F(LifecycleTest, LookUpsSeeOnlyActiveObjects) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* panel = GameObject::Create("Panel", canvas);
+    GameObject* button = GameObject::Create("6", panel);
+    button->tag = "Button";
+    GameObject::Create("other")->tag = "Button";
+    EXPECT_EQ(GameObject::Find("Canvas/Panel/6"), button);
+    EXPECT_EQ(GameObject::Find("Panel/6"), button);
+    EXPECT_EQ(GameObject::Find("/Panel"), nullptr); // not a root
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Button").size(), 2u);
+    EXPECT_EQ(canvas->transform().Find("Panel/6"), &button->transform());
+    EXPECT_EQ(canvas->transform().GetChild(0), &panel->transform());
+    EXPECT_EQ(canvas->transform().GetChild(1), nullptr);
+    panel->SetActive(false);
+    EXPECT_EQ(GameObject::Find("6"), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("Button")->name, "other");
+    EXPECT_FALSE(button->activeInHierarchy());
+    EXPECT_TRUE(button->activeSelf());
+}
+
+TEST_F(LifecycleTest, ThrowingCallbackIsContained) {
+    class Faulty : public Behaviour {
+    public:
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    GameObject::Create("bad")->AddComponent<Faulty>();
+    GameObject::Create("good")->AddComponent<Recorder>("good");
+    gLog.clear();
+    frames(1);
+    EXPECT_NE(std::find(gLog.begin(), gLog.end(), "good.Update"), gLog.end());
+}
+
+TEST_F(LifecycleTest, TransformHierarchyComposesPoses) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c", parent);
+    parent->transform().localPosition = {1, 0, 0};
+    parent->transform().localRotation = Quaternion::Euler(0, 90, 0);
+    child->transform().localPosition = {0, 0, 2};
+    Vector3 world = child->transform().position();
+    EXPECT_NEAR(world.x, 3, 1e-4);
+    EXPECT_NEAR(world.z, 0, 1e-4);
+    child->transform().SetParent(nullptr); // keeps the world pose
+    EXPECT_NEAR(child->transform().position().x, 3, 1e-4);
+    EXPECT_NEAR(child->transform().forward().x, 1, 1e-4);
+    EXPECT_EQ(parent->transform().childCount(), 0);
+}

@@ -1,0 +1,117 @@
+#pragma once
+#include "engine/core/Application.h"
+#include "engine/core/GameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/ServiceConfig.h"
+#include "engine/services/Services.h"
+#include "game/core/GameConstants.h"
+#include "game/core/MenuManger.h"
+#include "engine/platform/Input.h"
+#include "game/presentation/ScoreBoardMenu.h"
+#include "game/scenes/CricketGame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Records every service call the game makes, in order.
+struct ServiceLog {
+    std::vector<std::string> calls;
+    bool online = false;
+};
+
+class RecordingAds : public engine::AdNetwork {
+public:
+    explicit RecordingAds(ServiceLog& l) : log(l) {}
+    bool isOnline() const override { return log.online; }
+    void showBanner() override { log.calls.push_back("showBanner"); }
+    void hideBanner() override { log.calls.push_back("hideBanner"); }
+    void hideNativeBanner() override { log.calls.push_back("hideNativeBanner"); }
+    void showRatePrompt() override { log.calls.push_back("ratePrompt"); }
+    void requestRewarded(const std::string& p) override { log.calls.push_back("rewarded:" + p); }
+    ServiceLog& log;
+};
+
+class RecordingSocial : public engine::SocialService {
+public:
+    explicit RecordingSocial(ServiceLog& l) : log(l) {}
+    void postScore(const std::string& b, long long s) override { log.calls.push_back("post:" + b + "=" + std::to_string(s)); }
+    void showLeaderboard(const std::string& b) override { log.calls.push_back("leaderboard:" + b); }
+    ServiceLog& log;
+};
+
+class RecordingAnalytics : public engine::AnalyticsSink {
+public:
+    explicit RecordingAnalytics(ServiceLog& l) : log(l) {}
+    void logEvent(const std::string& channel, const std::string& name, const Params& params) override {
+        std::string s = channel + ":" + name;
+        for (const auto& [k, v] : params) s += " " + k + "=" + v;
+        log.calls.push_back(s);
+    }
+    ServiceLog& log;
+};
+
+class RecordingStore : public engine::StoreService {
+public:
+    explicit RecordingStore(ServiceLog& l) : log(l) {}
+    void openStorePage(const std::string& id) override { log.calls.push_back("store:" + id); }
+    void requestReview() override { log.calls.push_back("review"); }
+    std::vector<std::string> installedPackages() const override { return {}; }
+    ServiceLog& log;
+};
+
+// The real game scenes on a fresh in-memory store, with recording services.
+class MenuSceneTest : public ::testing::Test {
+protected:
+    ServiceLog services;
+
+    void SetUp() override {
+        reset();
+        engine::Application::assetPath = CRICKET_ASSET_DIR;
+        engine::ServiceConfig::load(engine::Application::assetPath / "config" / "services.json");
+        engine::Services::setAds(std::make_unique<RecordingAds>(services));
+        engine::Services::setSocial(std::make_unique<RecordingSocial>(services));
+        engine::Services::setAnalytics(std::make_unique<RecordingAnalytics>(services));
+        engine::Services::setStore(std::make_unique<RecordingStore>(services));
+        engine::Random::InitState(1);
+        CricketGame::registerScenes();
+    }
+    void TearDown() override {
+        reset();
+        engine::Services::resetToLocal();
+    }
+    static void reset() {
+        engine::World::get().clear();
+        engine::SceneManager::clearRegistry();
+        engine::GameLoop::clearHooks();
+        engine::GameLoop::resetAccumulator();
+        engine::Time::reset();
+        engine::PlayerPrefs::close();
+        engine::PlayerPrefs::DeleteAll();
+        MenuManger::instancee = nullptr;
+        GameConstants::isAvailedChance = false;
+        GameConstants::rateUsCount = 0;
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) engine::GameLoop::runFrame(1.0f / 60.0f);
+    }
+    // Loads the menu scene and runs until its objects have started.
+    MenuManger& loadMenu() {
+        engine::SceneManager::LoadScene("MainMenu");
+        frames(2);
+        EXPECT_NE(MenuManger::instancee, nullptr);
+        return *MenuManger::instancee;
+    }
+    std::vector<std::string> activePanels(const MenuManger& mm) const {
+        std::vector<std::string> out;
+        for (engine::GameObject* p : mm.switchedPanels())
+            if (p->activeSelf()) out.push_back(p->name);
+        return out;
+    }
+};
