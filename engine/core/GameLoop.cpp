@@ -33,6 +33,10 @@ void GameLoop::removeHook(int id) {
     std::erase_if(gHooks, [id](const Entry& e) { return e.id == id; });
 }
 
+bool GameLoop::hookExists(int id) {
+    return std::any_of(gHooks.begin(), gHooks.end(), [id](const Entry& e) { return e.id == id; });
+}
+
 void GameLoop::clearHooks() { gHooks.clear(); }
 
 void GameLoop::resetAccumulator() { gAccumulator = 0; }

@@ -23,6 +23,7 @@ public:
     // Hooks run in the order added; the id removes one again.
     static int addHook(Stage stage, Hook hook);
     static void removeHook(int id);
+    static bool hookExists(int id);
     static void clearHooks();
 
     // Advances the clock by `unscaledSeconds` of real (or virtual) time and runs one frame.

@@ -1,5 +1,6 @@
 #include "engine/platform/App.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,8 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServiceConfig.h"
+#include "engine/ui/UiDriverCommands.h"
+#include "engine/ui/UiInput.h"
 
 #include <chrono>
 #include <cstdio>
@@ -145,6 +148,7 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
 
     Driver driver(stepFrame);
     addEngineCommands(driver, hooks);
+    addUiDriverCommands(driver);
     if (hooks.addDriverCommands) hooks.addDriverCommands(driver);
     if (!options.script.empty()) {
         try {
@@ -157,6 +161,8 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
 
     int status = 0;
     try {
+        UiInput::install();
+        Animator::install();
         SceneManager::LoadScene(0);
         if (!options.script.empty()) driver.run();
         long frames = options.frames ? *options.frames : 0;
@@ -177,6 +183,7 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
     }
 
     if (options.dumpState) std::cout << hooks.stateLine() << std::endl;
+    if (options.dumpUi) std::cout << dumpUi() << std::endl;
     if (options.bench) std::cout << "bench " << stats.report() << std::endl;
     World::get().clear();
     PlayerPrefs::close();

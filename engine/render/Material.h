@@ -9,7 +9,7 @@
 namespace engine {
 
 // Surface of a mesh. Shared between renderers: changing a kit material re-dresses every figure
-// that wears it.
+// that wears it. Shading: (texture x colour) lit by the sun and the ambient light, plus emission.
 struct Material {
     std::string name;
     Color color = Color::white();
@@ -17,6 +17,10 @@ struct Material {
     Vector2 mainTextureOffset{0, 0};
     Vector2 mainTextureScale{1, 1};
     Color emissionColor = Color::black();
+    // Blended over what is behind it, drawn after every opaque surface (glass, nets, haze).
+    bool transparent = false;
+    // Both sides drawn (flags, sheets seen from behind).
+    bool doubleSided = false;
 
     explicit Material(std::string n = {}) : name(std::move(n)) {}
 };

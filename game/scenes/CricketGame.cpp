@@ -8,7 +8,7 @@
 #include "game/core/MenuManger.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/SceneNames.h"
-#include "game/scenes/StartupLoader.h"
+#include "game/scenes/StartupScene.h"
 
 #include <nlohmann/json.hpp>
 
@@ -70,9 +70,7 @@ void addCommands(engine::Driver& d) {
 } // namespace
 
 void CricketGame::registerScenes() {
-    engine::SceneManager::registerScene(SceneNames::Startup, [] {
-        engine::GameObject::Create("StartupLoader")->AddComponent<StartupLoader>();
-    });
+    engine::SceneManager::registerScene(SceneNames::Startup, &StartupScene::build);
     engine::SceneManager::registerScene(SceneNames::MainMenu, [] { MainMenuScene::build(authoredData()); });
 }
 

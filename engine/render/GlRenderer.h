@@ -1,0 +1,69 @@
+#pragma once
+#include "engine/render/GlApi.h"
+#include "engine/render/GlResources.h"
+#include "engine/render/GlShaders.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/UiPlan.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class TextRenderer;
+
+// Draws into the window's OpenGL (3.3 core or ES 3.0) context: black bars around the 16:9 picture,
+// the scene (opaque near to far, the sky behind them, blob shadows, transparent far to near), then
+// the UI in its canvases' order. Needs the context current for its whole life.
+class GlRenderer : public Renderer {
+public:
+    // Throws std::runtime_error when a function is missing or a shader does not build.
+    GlRenderer(SDL_Window* window, bool gles);
+    ~GlRenderer() override;
+
+    void render() override;
+    void screenshot(const std::filesystem::path& file) override;
+    bool drawsPixels() const override { return true; }
+
+private:
+    struct Program {
+        GLuint id = 0;
+        GLint model = -1, viewProjection = -1, normalMatrix = -1, uvTransform = -1, texture = -1, color = -1, emission = -1;
+        GLint towardsSun = -1, sunColor = -1, ambientSky = -1, ambientGround = -1;
+        GLint inverseViewProjection = -1, top = -1, horizon = -1, ground = -1, repeat = -1, projection = -1;
+    };
+    Program makeProgram(const GlShaderSources& src);
+
+    void drawScene(int x, int y, int w, int h);
+    void drawMeshes(const std::vector<FramePlan::Draw>& draws, bool blended);
+    void drawSky();
+    void drawShadows();
+    void drawUi(int x, int y, const Viewport& viewport);
+    // Copies the vertices into the stream buffer (grown when needed) and binds it.
+    void streamQuads(const std::vector<QuadVertex>& vertices);
+
+    // State kept to skip redundant changes.
+    void useProgram(const Program& p);
+    void bindTexture(const Texture* t);
+    void setCulling(bool on);
+    void setBlending(bool on);
+    void setDepth(bool test, bool write);
+
+    SDL_Window* window_;
+    bool gles_;
+    std::unique_ptr<GlResources> resources_;
+    std::unique_ptr<TextRenderer> text_;
+    Program lit_, sky_, blob_, ui_;
+    GLuint skyVao_ = 0, skyVbo_ = 0, quadVao_ = 0, quadVbo_ = 0;
+    size_t quadCapacity_ = 0;
+    std::vector<QuadVertex> quads_;
+    UiPlan uiPlan_;
+
+    GLuint boundProgram_ = 0, boundTexture_ = 0;
+    int culling_ = -1, blending_ = -1, depthTest_ = -1, depthWrite_ = -1;
+    int drawCalls_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/render/GlResources.h"
+
+#include "engine/render/GpuResources.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+#include <cstddef>
+
+namespace engine {
+
+GlResources::GlResources() {
+    GpuResources::setReleaseSink(&released_);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    gl.GenTextures(1, &white_);
+    gl.BindTexture(GL_TEXTURE_2D, white_);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GlResources::~GlResources() {
+    GpuResources::setReleaseSink(nullptr);
+    for (auto& [serial, m] : meshes_) {
+        gl.DeleteVertexArrays(1, &m.vao);
+        gl.DeleteBuffers(1, &m.vbo);
+        gl.DeleteBuffers(1, &m.ibo);
+    }
+    for (auto& [serial, t] : textures_) gl.DeleteTextures(1, &t.id);
+    gl.DeleteTextures(1, &white_);
+}
+
+void GlResources::collect() {
+    for (uint64_t serial : released_) {
+        if (auto m = meshes_.find(serial); m != meshes_.end()) {
+            gl.DeleteVertexArrays(1, &m->second.vao);
+            gl.DeleteBuffers(1, &m->second.vbo);
+            gl.DeleteBuffers(1, &m->second.ibo);
+            meshes_.erase(m);
+        } else if (auto t = textures_.find(serial); t != textures_.end()) {
+            gl.DeleteTextures(1, &t->second.id);
+            textures_.erase(t);
+        }
+    }
+    released_.clear();
+}
+
+const GlResources::MeshBuffers& GlResources::mesh(const Mesh& mesh) {
+    auto [it, fresh] = meshes_.try_emplace(mesh.serial());
+    MeshBuffers& b = it->second;
+    if (!fresh && b.revision == mesh.revision()) return b;
+    if (fresh) {
+        gl.GenVertexArrays(1, &b.vao);
+        gl.GenBuffers(1, &b.vbo);
+        gl.GenBuffers(1, &b.ibo);
+    }
+    gl.BindVertexArray(b.vao);
+    gl.BindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(), GL_STATIC_DRAW);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(), GL_STATIC_DRAW);
+    if (fresh) {
+        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        gl.EnableVertexAttribArray(0);
+        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
+        gl.EnableVertexAttribArray(1);
+        gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+        gl.EnableVertexAttribArray(2);
+        gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    }
+    gl.BindVertexArray(0);
+    b.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    b.revision = mesh.revision();
+    return b;
+}
+
+void GlResources::upload(TextureCopy& copy, const Texture& t, bool fresh) {
+    const bool sameSize = !fresh && copy.width == t.width() && copy.height == t.height();
+    touched_ = true;
+    gl.BindTexture(GL_TEXTURE_2D, copy.id);
+    if (sameSize) {
+        gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+    } else {
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+    }
+    const GLint wrap = t.wrapMode == Texture::WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    GLint minFilter = GL_LINEAR, magFilter = GL_LINEAR;
+    if (t.filterMode == Texture::FilterMode::Point) minFilter = magFilter = GL_NEAREST;
+    if (t.filterMode == Texture::FilterMode::Trilinear) {
+        minFilter = GL_LINEAR_MIPMAP_LINEAR;
+        gl.GenerateMipmap(GL_TEXTURE_2D);
+    }
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    copy.width = t.width();
+    copy.height = t.height();
+    copy.revision = t.revision();
+}
+
+GLuint GlResources::texture(const Texture* t) {
+    if (!t || t->dimension() != Texture::Dimension::Tex2D || t->width() == 0 || t->height() == 0) return white_;
+    auto [it, fresh] = textures_.try_emplace(t->serial());
+    TextureCopy& copy = it->second;
+    if (fresh) gl.GenTextures(1, &copy.id);
+    if (fresh || copy.revision != t->revision()) upload(copy, *t, fresh);
+    return copy.id;
+}
+
+} // namespace engine

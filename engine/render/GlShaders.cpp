@@ -1,0 +1,189 @@
+#include "engine/render/GlShaders.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+namespace GlShaders {
+
+// Vertex attributes: 0 position, 1 normal, 2 uv (meshes); 0 position, 1 uv, 2 colour (quads).
+// Texture coordinate v runs up the picture; texture rows are stored top first, hence 1 - v.
+const GlShaderSources lit{"lit",
+                          R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvTransform; // scale xy, offset zw
+uniform vec3 uTowardsSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+out vec3 vLight;
+out vec3 vBackLight;
+out vec2 vUv;
+void main() {
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    // Lit per corner: the shapes are small or flat, and a software rasteriser thanks us for it.
+    // Both sides, for surfaces drawn from behind.
+    vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, uTowardsSun), 0.0);
+    vBackLight = mix(uAmbientGround, uAmbientSky, -n.y * 0.5 + 0.5) + uSunColor * max(-dot(n, uTowardsSun), 0.0);
+    vec2 uv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vUv = vec2(uv.x, 1.0 - uv.y);
+}
+)",
+                          R"(
+in vec3 vLight;
+in vec3 vBackLight;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor;
+    fragColor = vec4(base.rgb * (gl_FrontFacing ? vLight : vBackLight) + uEmission, base.a);
+}
+)"};
+
+const GlShaderSources sky{"sky",
+                          R"(
+layout(location = 0) in vec2 aPosition;
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+void main() {
+    // On the far plane, so only pixels nothing else covered are shaded.
+    gl_Position = vec4(aPosition, 1.0, 1.0);
+    vec4 nearPoint = uInverseViewProjection * vec4(aPosition, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(aPosition, 1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+}
+)",
+                          R"(
+in vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uTowardsSun;
+uniform vec3 uSunColor;
+uniform sampler2D uTexture;
+uniform float uRepeat;
+out vec4 fragColor;
+void main() {
+    // Cheap per pixel: this covers much of the screen and runs on software rasterisers too.
+    vec3 d = normalize(vDirection);
+    vec3 colour = d.y >= 0.0 ? mix(uHorizon, uTop, sqrt(d.y)) : mix(uHorizon, uGround, min(-d.y * 6.0, 1.0));
+    if (d.y > 0.02) {
+        // Clouds on a ceiling above the ground, thinning towards the horizon.
+        vec2 uv = d.xz / (d.y + 0.15) * (0.08 * uRepeat);
+        vec4 cloud = texture(uTexture, uv);
+        colour = mix(colour, cloud.rgb, cloud.a * min(d.y * 4.0, 0.9));
+    }
+    float g = max(dot(d, uTowardsSun), 0.0);
+    float g4 = g * g * g * g;
+    float g16 = g4 * g4 * g4 * g4;
+    fragColor = vec4(colour + uSunColor * (g16 * g16 * g16 * 0.35), 1.0);
+}
+)"};
+
+const GlShaderSources blob{"blob",
+                           R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out float vAlpha;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vUv = aUv;
+    vAlpha = aColor.a;
+}
+)",
+                           R"(
+in vec2 vUv;
+in float vAlpha;
+out vec4 fragColor;
+void main() {
+    float r = length(vUv);
+    fragColor = vec4(0.0, 0.0, 0.0, vAlpha * (1.0 - smoothstep(0.35, 1.0, r)));
+}
+)"};
+
+const GlShaderSources ui{"ui",
+                         R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
+    vColor = aColor;
+}
+)",
+                         R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)"};
+
+namespace {
+GLuint compile(GLenum kind, const char* body, bool gles, const char* name) {
+    const std::string header = gles ? "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n" : "#version 330 core\n";
+    const char* parts[] = {header.c_str(), body};
+    GLuint s = gl.CreateShader(kind);
+    gl.ShaderSource(s, 2, parts, nullptr);
+    gl.CompileShader(s);
+    GLint ok = 0;
+    gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        gl.GetShaderInfoLog(s, sizeof log, nullptr, log);
+        gl.DeleteShader(s);
+        throw std::runtime_error(std::string("the ") + name + (kind == GL_VERTEX_SHADER ? " vertex" : " fragment") +
+                                 " shader does not compile: " + log);
+    }
+    return s;
+}
+} // namespace
+
+GLuint build(const GlShaderSources& src, bool gles) {
+    GLuint vs = compile(GL_VERTEX_SHADER, src.vertex, gles, src.name);
+    GLuint fs = 0;
+    try {
+        fs = compile(GL_FRAGMENT_SHADER, src.fragment, gles, src.name);
+    } catch (...) {
+        gl.DeleteShader(vs);
+        throw;
+    }
+    GLuint p = gl.CreateProgram();
+    gl.AttachShader(p, vs);
+    gl.AttachShader(p, fs);
+    gl.LinkProgram(p);
+    gl.DeleteShader(vs);
+    gl.DeleteShader(fs);
+    GLint ok = 0;
+    gl.GetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        gl.GetProgramInfoLog(p, sizeof log, nullptr, log);
+        gl.DeleteProgram(p);
+        throw std::runtime_error(std::string("the ") + src.name + " shader does not link: " + log);
+    }
+    return p;
+}
+
+} // namespace GlShaders
+
+} // namespace engine

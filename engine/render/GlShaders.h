@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/render/GlApi.h"
+
+namespace engine {
+
+// The renderer's shader programs. Sources are written once in the subset OpenGL ES 3.0 and
+// OpenGL 3.3 core share; the #version line (and the precision lines of ES) is put in front at
+// run time.
+struct GlShaderSources {
+    const char* name;
+    const char* vertex;
+    const char* fragment;
+};
+
+namespace GlShaders {
+extern const GlShaderSources lit;  // meshes: texture x colour, sun (Lambert), sky/ground ambient, emission
+extern const GlShaderSources sky;  // full-screen gradient and cloud band, at the far plane
+extern const GlShaderSources blob; // soft shadow discs
+extern const GlShaderSources ui;   // screen quads: texture x vertex colour
+
+// Compiles and links; throws std::runtime_error with the compiler's log.
+GLuint build(const GlShaderSources& sources, bool gles);
+} // namespace GlShaders
+
+} // namespace engine

@@ -1,0 +1,137 @@
+#include "UiFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+using ::testing::HasSubstr;
+
+namespace {
+// Stands in for a game component that panels call by name.
+struct Receiver : Behaviour {
+    std::vector<std::string> got;
+    void Awake() override {
+        exposeMessage("changeState_2", [this](const MessageArg& a) { got.push_back("state " + std::get<std::string>(a)); });
+        exposeMessage("setName", [this](const MessageArg& a) { got.push_back("name " + std::get<std::string>(a)); });
+        exposeMessage("setOvers", [this](const MessageArg& a) { got.push_back("overs " + std::to_string(std::get<float>(a))); });
+    }
+};
+
+const char* kPanel = R"({
+  "name": "QuickPanel",
+  "rect": {"anchor": [0.5, 0.5], "size": [800, 600]},
+  "image": {"color": "#20408080"},
+  "children": [
+    {"name": "Title", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 100]},
+     "text": {"text": "QUICK MATCH", "fontSize": 60, "alignment": "upperCenter", "bold": true}},
+    {"name": "Start", "rect": {"anchor": [0.5, 0], "pos": [0, 40], "size": [300, 100]},
+     "image": {"color": [0.1, 0.8, 0.2]},
+     "button": {"pressedScale": 0.95, "onClick": {"target": "Canvas", "message": "changeState_2", "arg": "quick"}},
+     "children": [{"name": "Label", "text": {"text": "START"}}]},
+    {"name": "Overs", "rect": {"anchor": [0, 0.5], "pos": [50, 0], "size": [400, 40]},
+     "image": {},
+     "slider": {"min": 1, "max": 20, "value": 5, "wholeNumbers": true, "fillRect": "Area/Fill",
+                "onValueChanged": {"target": "Canvas", "message": "setOvers"}},
+     "children": [{"name": "Area", "children": [{"name": "Fill", "image": {"raycastTarget": false}}]}]},
+    {"name": "Name", "active": false, "rect": {"anchor": [1, 0.5], "pivot": [1, 0.5], "size": [300, 60]},
+     "image": {},
+     "inputField": {"text": "Sam", "characterLimit": 12, "textComponent": "Text",
+                    "onEndEdit": {"target": "Canvas", "message": "setName"}},
+     "children": [{"name": "Text", "text": {}}]}
+  ]
+})";
+
+class UiLayoutTest : public UiTest {
+protected:
+    std::filesystem::path write(const std::string& name, const std::string& text) {
+        std::filesystem::path p = std::filesystem::temp_directory_path() / name;
+        std::ofstream(p) << text;
+        files.push_back(p);
+        return p;
+    }
+    void TearDown() override {
+        for (const auto& p : files) std::filesystem::remove(p);
+        UiTest::TearDown();
+    }
+    std::string errorOf(const std::string& name, const std::string& text) {
+        try {
+            UiLayout::load(write(name, text), canvas());
+        } catch (const UiLayoutError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+    std::vector<std::filesystem::path> files;
+};
+} // namespace
+
+TEST_F(UiLayoutTest, BuildsTheTreeAsWrittenAndWiresMessages) {
+    GameObject* root = canvas();
+    auto* receiver = root->AddComponent<Receiver>();
+    GameObject* panel = UiLayout::load(write("quick_panel.json", kPanel), root);
+
+    ASSERT_EQ(panel->transform().childCount(), 4);
+    const char* order[] = {"Title", "Start", "Overs", "Name"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(panel->transform().GetChild(i)->gameObject().name, order[i]);
+    EXPECT_EQ(panel->GetComponent<Image>()->color, Color::rgb8(0x20, 0x40, 0x80, 0x80));
+    EXPECT_EQ(RectTransform::of(*panel).worldRect(), Rect(560, 240, 800, 600));
+
+    GameObject* title = GameObject::Find("QuickPanel/Title");
+    EXPECT_EQ(RectTransform::of(*title).worldRect(), Rect(560, 740, 800, 100));
+    EXPECT_EQ(title->GetComponent<Text>()->alignment, Text::Alignment::UpperCenter);
+    EXPECT_TRUE(title->GetComponent<Text>()->bold);
+
+    GameObject* start = GameObject::Find("QuickPanel/Start");
+    EXPECT_EQ(RectTransform::of(*start).worldRect(), Rect(810, 280, 300, 100));
+    tap({960, 330});
+    EXPECT_EQ(receiver->got, std::vector<std::string>{"state quick"});
+
+    auto* overs = GameObject::Find("QuickPanel/Overs")->GetComponent<Slider>();
+    EXPECT_EQ(overs->value(), 5.0f);
+    EXPECT_EQ(overs->fillRect, &RectTransform::of(*GameObject::Find("Overs/Area/Fill")));
+    overs->setValue(10);
+    EXPECT_EQ(receiver->got.back(), "overs " + std::to_string(10.0f)) << "a value control sends its value";
+
+    // Inactive as authored; its field is wired all the same.
+    EXPECT_EQ(GameObject::Find("QuickPanel/Name"), nullptr);
+    Transform* name = panel->transform().Find("Name");
+    ASSERT_NE(name, nullptr);
+    name->gameObject().SetActive(true);
+    auto* field = name->gameObject().GetComponent<InputField>();
+    EXPECT_EQ(field->textComponent->text, "Sam");
+    field->ActivateInputField();
+    field->DeactivateInputField();
+    EXPECT_EQ(receiver->got.back(), "name Sam");
+}
+
+TEST_F(UiLayoutTest, BrokenFilesNameTheFileAndThePlace) {
+    const std::string broken = "{\n  \"name\": \"Panel\",\n  \"children\": [\n    {\"name\": \"A\" \"rect\": {}}\n  ]\n}\n";
+    const std::string msg = errorOf("ui_broken.json", broken);
+    EXPECT_THAT(msg, HasSubstr("ui_broken.json:4:23: "));
+
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {R"({"name": "P", "children": [{"name": "A"}, {"name": "B", "buton": {}}]})",
+         ": /children/1/buton: unknown control kind 'buton'"},
+        {R"({"name": "P", "text": {"fontSize": "big"}})", ": /text/fontSize: must be a whole number"},
+        {R"({"name": "P", "image": {"colour": "#fff"}})", ": /image/colour: unknown image property 'colour'"},
+        {R"({"name": "P", "slider": {"fillRect": "Fill"}})", ": /slider/fillRect: no object 'Fill' under 'P'"},
+        {R"({"name": "P", "text": {"alignment": "centre"}})", ": /text/alignment: 'centre' is not one of upperLeft"},
+        {R"({"name": "P", "button": {"onClick": {"message": "go"}}})", ": /button/onClick/target: a message needs a target"},
+        {R"({"rect": {}})", ": /name: every node needs a name"},
+    };
+    for (const auto& c : cases) {
+        const std::string m = errorOf("ui_bad.json", c.text);
+        EXPECT_THAT(m, HasSubstr("ui_bad.json" + std::string(c.expected))) << c.text;
+    }
+    EXPECT_THAT(errorOf("ui_missing_dir/none.json", "{}"), HasSubstr("cannot be read"));
+}
