@@ -98,7 +98,8 @@ struct MatchScene {
     MatchScene() {
         World::get().clear();
         PhysicsWorld::reset();
-        for (int other : {0, kFielderLayer, kSensorLayer, kBatsmanLayer}) Physics::IgnoreLayerCollision(kSensorLayer, other);
+        for (int other : {0, kFielderLayer, kSensorLayer, kBatsmanLayer})
+            Physics::IgnoreLayerCollision(kSensorLayer, other);
 
         box("Ground", {0, -0.5f, 0}, {160, 1, 160})->GetComponent<BoxCollider>()->setMaterial({0.6f, 0.6f, 0.05f});
         for (float z : {-10.0f, 10.12f})
@@ -108,7 +109,8 @@ struct MatchScene {
             GameObject* board = box("boundary_ad_fence", {65 * std::sin(a), 0.5f, 65 * std::cos(a)}, {12.8f, 1, 0.3f});
             board->transform().localRotation = Quaternion::Euler(0, a * 57.2957795f, 0);
         }
-        groundHits = box("GroundHitChecker", {0, 0.05f, 0}, {130, 0.1f, 130}, kSensorLayer, true)->AddComponent<TriggerCount>();
+        groundHits =
+            box("GroundHitChecker", {0, 0.05f, 0}, {130, 0.1f, 130}, kSensorLayer, true)->AddComponent<TriggerCount>();
         boundary = box("Boundary", {0, 20, 0}, {128, 40, 128}, kSensorLayer, true)->AddComponent<TriggerCount>();
 
         for (int i = 0; i < 12; ++i) {

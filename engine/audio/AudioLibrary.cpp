@@ -61,8 +61,10 @@ AudioLibrary AudioLibrary::synthesiseGameClips(unsigned threads) {
         {kMenuMusic, [](int) { return synth::menuMusic(); }},
         {kMatchAmbience, [](int) { return synth::matchAmbience(); }},
     };
-    for (int team = 0; team < kAnthemCount; ++team) recipes.push_back({anthemName(team), [](int t) { return synth::anthem(t); }, team});
-    for (int v = 0; v < synth::kCheerVariants; ++v) recipes.push_back({kCrowdCheers[v], [](int i) { return synth::crowdCheer(i); }, v});
+    for (int team = 0; team < kAnthemCount; ++team)
+        recipes.push_back({anthemName(team), [](int t) { return synth::anthem(t); }, team});
+    for (int v = 0; v < synth::kCheerVariants; ++v)
+        recipes.push_back({kCrowdCheers[v], [](int i) { return synth::crowdCheer(i); }, v});
     const Recipe rest[] = {
         {kCrowdRoar, [](int) { return synth::crowdRoar(); }},
         {kSixSting, [](int) { return synth::sixSting(); }},

@@ -30,9 +30,9 @@ public:
     static constexpr int kAnthemCount = 13; // one per team of the largest team list
     static std::string anthemName(int team); // "anthem_<team>"
 
-    // Every clip above, freshly synthesised: about 35 ms of work in an optimised build, spread
-    // over up to `threads` threads (0: as many as the machine offers, at most 8). The samples
-    // are the same whatever the thread count.
+    // Every clip above, freshly synthesised: about 30 ms of work for one core in an optimised
+    // build, spread over up to `threads` threads (0: as many as the machine has, at most 8).
+    // The samples are the same whatever the thread count.
     static AudioLibrary synthesiseGameClips(unsigned threads = 0);
     // The game's clips, synthesised once on first use and kept for the run.
     static const AudioLibrary& game();

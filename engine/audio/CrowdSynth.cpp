@@ -8,11 +8,12 @@ namespace engine::synth {
 
 namespace {
 // Thousands of voices on one vowel: noise through two wide formant bands, with the first band's
-// low output as the chest of the sound and the second's high output as its breath.
+// low output as the chest of the sound, darkened by a low-pass: a crowd heard from the middle
+// of the ground.
 struct CrowdVoice {
     Noise noise;
-    Svf f1, f2;
-    float g1 = 1.0f, g2 = 0.7f, gBody = 0.25f, gBreath = 0.12f;
+    Svf f1, f2, distance{2800.0f, 0.7f};
+    float g1 = 1.0f, g2 = 0.7f, gBody = 0.3f;
     CrowdVoice(uint32_t seed, float hz1, float hz2) : noise(seed), f1(hz1, 1.1f), f2(hz2, 1.3f) {}
     void vowel(float hz1, float hz2) {
         f1.tune(hz1, 1.1f);
@@ -22,7 +23,8 @@ struct CrowdVoice {
         const float n = noise();
         f1.run(n);
         f2.run(n);
-        return g1 * f1.band + gBody * f1.low + g2 * f2.band + gBreath * f2.high;
+        distance.run(g1 * f1.band + gBody * f1.low + g2 * f2.band);
+        return distance.low;
     }
 };
 
@@ -128,7 +130,7 @@ std::vector<float> matchAmbience() {
     // with the loop, so both sides of the seam move alike.
     Track murmur(kLoop, kOverlap);
     CrowdVoice murmurVoice(901, 450, 1100);
-    murmurVoice.gBreath = 0.06f;
+    murmurVoice.distance.tune(1800.0f, 0.7f); // further off than a cheer
     const Wobble swell(rng, kLoop / 8.0f, 8, 0.7f, 1.0f);
     const Wobble chatter(rng, kLoop / 56.0f, 56, 0.8f, 1.0f);
     const Wobble vowel(rng, kLoop / 24.0f, 24, 900.0f, 1400.0f);

@@ -128,6 +128,7 @@ std::vector<float> fourSting() {
     for (int i = 0; i < 4; ++i) brass(t, i * kStep, 0.72 - i * kStep, arpeggio[i], 0.3f);
     brass(t, 3 * kStep, 0.72 - 3 * kStep, 50, 0.22f, 0.7f);
     t.paste(timpaniStroke(midiHz(38), 0.25f), 3 * kStep, 0.3f);
+    t.soften();
     t.room(0.25f, 1.0f, 0.45f);
     return t.finishOneShot(0.85f);
 }
@@ -141,6 +142,7 @@ std::vector<float> sixSting() {
     brass(t, kChord + 0.25, kHold - 0.25, 78, 0.2f);
     t.paste(timpaniStroke(midiHz(38), 0.3f), kChord, 0.35f);
     crash(t, kChord, 0.22f);
+    t.soften();
     t.room(0.3f, 1.1f, 0.5f);
     return t.finishOneShot(0.85f);
 }
@@ -211,7 +213,7 @@ std::vector<float> menuMusic() {
         const float arp[] = {tones[0] + 12, tones[1] + 12, tones[2] + 12, tones[1] + 12};
         for (int e = 0; e < 8; ++e) bell(t, b0 + e * 0.5 * kBeat, arp[e % 4], bar < 4 ? 0.09f : 0.045f);
         for (int beat = 0; beat < 4; ++beat) {
-            kick(t, b0 + beat * kBeat, 0.45f);
+            kick(t, b0 + beat * kBeat, 0.36f);
             if (beat % 2) clap(t, b0 + beat * kBeat, 0.28f);
             hat(t, b0 + (beat + 0.5) * kBeat, 0.1f, bar == 7 && beat == 3);
         }
@@ -274,11 +276,13 @@ std::vector<float> anthem(int team) {
         bassNote(t, at, len, static_cast<float>(tonic - 24 + semitone(scale, root)), 0.28f);
     }
     const std::vector<float> drum = timpaniStroke(midiHz(static_cast<float>(tonic - 24)), 0.22f);
-    for (size_t slot = 0; slot + 1 < progression.size(); slot += waltz ? 1 : 2) t.paste(drum, slot * beatsPerSlot * beat, 0.3f);
+    for (size_t slot = 0; slot + 1 < progression.size(); slot += waltz ? 1 : 2)
+        t.paste(drum, static_cast<double>(slot) * beatsPerSlot * beat, 0.3f);
     // A roll into the last chord, a cymbal on it.
     for (int i = 0; i < 6; ++i) t.paste(drum, finalAt * beat - (6 - i) * 0.06, 0.05f + 0.02f * i);
     t.paste(drum, finalAt * beat, 0.38f);
-    crash(t, finalAt * beat, 0.2f);
+    crash(t, finalAt * beat, 0.12f);
+    t.soften();
     t.room(0.3f, 1.2f, 0.5f);
     return t.finishOneShot(0.85f);
 }

@@ -34,7 +34,8 @@ float cubic(float x0, float x1, float x2, float x3, float t) {
 // is inaudible.
 std::vector<int16_t> convertForDevice(const AudioClip& clip) {
     const size_t n = clip.frames();
-    const size_t m = std::max<size_t>(1, static_cast<size_t>(std::llround(static_cast<double>(n) * SdlMixerBackend::kFrequency / clip.frequency())));
+    const double ratio = static_cast<double>(SdlMixerBackend::kFrequency) / clip.frequency();
+    const size_t m = std::max<size_t>(1, static_cast<size_t>(std::llround(static_cast<double>(n) * ratio)));
     const double step = static_cast<double>(n) / static_cast<double>(m);
     std::vector<int16_t> out(m * SdlMixerBackend::kChannels);
     auto wrap = [n](size_t i) { return i >= n ? i - n : i; };
@@ -45,8 +46,8 @@ std::vector<int16_t> convertForDevice(const AudioClip& clip) {
         const size_t i0 = i == 0 ? n - 1 : i - 1, i2 = wrap(i + 1), i3 = wrap(i + 2);
         for (int c = 0; c < SdlMixerBackend::kChannels; ++c) {
             const int src = std::min(c, clip.channels() - 1);
-            float y = t == 0.0f ? clip.sample(i, src)
-                                : cubic(clip.sample(i0, src), clip.sample(i, src), clip.sample(i2, src), clip.sample(i3, src), t);
+            float y = clip.sample(i, src);
+            if (t != 0.0f) y = cubic(clip.sample(i0, src), y, clip.sample(i2, src), clip.sample(i3, src), t);
             y = std::clamp(y, -1.0f, 1.0f);
             out[j * SdlMixerBackend::kChannels + static_cast<size_t>(c)] = static_cast<int16_t>(std::lround(y * 32767.0f));
         }

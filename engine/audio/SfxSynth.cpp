@@ -42,7 +42,9 @@ std::vector<float> batHit() {
     Noise noise(202);
     const Wavetable& s = Wavetable::sine();
     // Willow: a bright knock around 1.2 kHz with inharmonic partials that die fast.
-    constexpr Mode kModes[] = {{1220, 1.0f, 0.035f}, {1860, 0.55f, 0.025f}, {2710, 0.32f, 0.016f}, {3950, 0.2f, 0.01f}, {640, 0.35f, 0.05f}};
+    constexpr Mode kModes[] = {
+        {1220, 1.0f, 0.035f}, {1860, 0.55f, 0.025f}, {2710, 0.32f, 0.016f}, {3950, 0.2f, 0.01f}, {640, 0.35f, 0.05f},
+    };
     uint32_t phase = 0;
     for (const Mode& m : kModes) t.hit(0.0, m.amp, 0.0004f, m.tau, Osc(s, m.hz, phase += 0x2F000000u));
     t.hit(0.0, 0.7f, 0.0003f, 0.004f, filtered<Pass::Band>(noise, Svf(3500.0f, 0.8f)));

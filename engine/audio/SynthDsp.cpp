@@ -100,7 +100,8 @@ const Wavetable& Wavetable::triad(Triad quality, int inversion) {
                 const int* r = triadRatios(static_cast<Triad>(q), inv);
                 std::vector<float> amps(static_cast<size_t>(r[2]) * 4, 0.0f);
                 for (int note = 0; note < 3; ++note)
-                    for (int h = 1; h <= 4; ++h) amps[static_cast<size_t>(r[note] * h - 1)] += 1.0f / static_cast<float>(h * h);
+                    for (int h = 1; h <= 4; ++h)
+                        amps[static_cast<size_t>(r[note] * h - 1)] += 1.0f / static_cast<float>(h * h);
                 t[static_cast<size_t>(q)][static_cast<size_t>(inv)] = partials(amps);
             }
         return t;

@@ -1,7 +1,8 @@
 #pragma once
 // Building blocks of the sounds the game makes in code: noise, wavetable oscillators, filters.
-// They run in tight loops, so they are small value types with an inline operator()
-// (no virtual calls, no std::function); synthesis runs at kRate, mono.
+// They run in tight loops, so they are small value types with an inline operator() taking the
+// envelope level (no virtual calls, no std::function); those that can also fill a whole block
+// of up to kControlBlock samples at once. Synthesis runs at kRate, mono.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -112,6 +113,17 @@ public:
         if (++j_ == loop_.size()) j_ = 0;
         return v;
     }
+    // The next n samples at once: at most two copies.
+    void fill(float* out, const float* /*level*/, size_t n) {
+        while (n > 0) {
+            const size_t run = std::min(n, loop_.size() - j_);
+            std::copy_n(loop_.data() + j_, run, out);
+            out += run;
+            n -= run;
+            j_ += run;
+            if (j_ == loop_.size()) j_ = 0;
+        }
+    }
     // Samples spanning whole cycles nearest to kLoop samples.
     static size_t cycleLength(float hz) {
         const double cycles = std::max(1.0, std::floor(static_cast<double>(kLoop) * hz / kRate));
@@ -150,6 +162,12 @@ struct BrassOsc {
     float operator()(float envelope) {
         const float m = mellow(envelope);
         return m + (bright(envelope) - m) * (brightness * envelope);
+    }
+    void fill(float* out, const float* level, size_t n) {
+        std::array<float, kControlBlock> m, b;
+        mellow.fill(m.data(), level, n);
+        bright.fill(b.data(), level, n);
+        for (size_t k = 0; k < n; ++k) out[k] = m[k] + (b[k] - m[k]) * (brightness * level[k]);
     }
 };
 

@@ -20,15 +20,6 @@ const std::vector<float>& kickStroke() {
     return s;
 }
 
-const std::vector<float>& snareStroke() {
-    static const std::vector<float> s = stroke(0.6f, [](Track& t) {
-        Noise noise(2);
-        t.hit(0.0, 0.5f, 0.001f, 0.045f, Osc(Wavetable::sine(), 185.0f));
-        t.hit(0.0, 0.7f, 0.001f, 0.06f, filtered<Pass::High>(noise, Svf(1800.0f, 0.6f)));
-    });
-    return s;
-}
-
 const std::vector<float>& clapStroke() {
     // A few hands a hair apart, then the room.
     static const std::vector<float> s = stroke(0.5f, [](Track& t) {
@@ -54,19 +45,19 @@ const std::vector<float>& hatStroke(bool open) {
 
 const std::vector<float>& crashStroke() {
     static const std::vector<float> s = stroke(3.0f, [](Track& t) {
-        t.hit(0.0, 1.0f, 0.002f, 0.32f, [n = Noise(6), shimmer = Svf(5200.0f, 0.6f), ring = Svf(8200.0f, 2.0f)](float) mutable {
+        auto cymbal = [n = Noise(6), shimmer = Svf(5200.0f, 0.6f), ring = Svf(8200.0f, 2.0f)](float) mutable {
             const float x = n();
             shimmer.run(x);
             ring.run(x);
             return shimmer.high + 0.5f * ring.band;
-        });
+        };
+        t.hit(0.0, 1.0f, 0.002f, 0.32f, cymbal);
     });
     return s;
 }
 } // namespace
 
 void kick(Track& t, double start, float amp) { t.paste(kickStroke(), start, amp); }
-void snare(Track& t, double start, float amp) { t.paste(snareStroke(), start, amp); }
 void clap(Track& t, double start, float amp) { t.paste(clapStroke(), start, amp); }
 void hat(Track& t, double start, float amp, bool open) { t.paste(hatStroke(open), start, amp); }
 void crash(Track& t, double start, float amp) { t.paste(crashStroke(), start, amp); }

@@ -9,7 +9,6 @@ namespace engine::synth {
 // drum is one recorded stroke (made once, on first use) placed at every hit, so a busy
 // pattern costs no more than copying.
 void kick(Track& t, double start, float amp);
-void snare(Track& t, double start, float amp);
 void clap(Track& t, double start, float amp);
 void hat(Track& t, double start, float amp, bool open);
 void crash(Track& t, double start, float amp);

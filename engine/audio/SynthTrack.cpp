@@ -1,8 +1,8 @@
 #include "engine/audio/SynthTrack.h"
 
 #include <bit>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine::synth {
@@ -27,6 +27,14 @@ void normalise(std::vector<float>& s, float peak) {
     for (; i + block::kSize <= s.size(); i += block::kSize)
         for (size_t k = 0; k < block::kSize; ++k) s[i + k] *= scale;
     for (; i < s.size(); ++i) s[i] *= scale;
+}
+
+// out[i] = (x[i] + 2 x[i + 1] + x[i + 2]) / 4 for i < n.
+void smoothInto(float* __restrict out, const float* __restrict x, size_t n) {
+    size_t i = 0;
+    for (; i + block::kSize <= n; i += block::kSize)
+        for (size_t k = 0; k < block::kSize; ++k) out[i + k] = 0.25f * x[i + k] + 0.5f * x[i + k + 1] + 0.25f * x[i + k + 2];
+    for (; i < n; ++i) out[i] = 0.25f * x[i] + 0.5f * x[i + 1] + 0.25f * x[i + 2];
 }
 
 // Delay effects run over the whole buffer in blocks no longer than their delay, so a block
@@ -69,7 +77,14 @@ void Track::room(float wet, float size, float feedback) {
     block::addScaled(s_.data(), diffused.data(), wet * 0.5f, s_.size());
 }
 
+void Track::soften() {
+    if (s_.size() < 3) return;
+    const std::vector<float> x = s_;
+    smoothInto(s_.data() + 1, x.data(), s_.size() - 2);
+}
+
 void Track::foldTail() {
+    if (length_ == 0) return;
     for (size_t i = length_; i < s_.size(); ++i) s_[i % length_] += s_[i];
     s_.resize(length_);
 }

@@ -26,7 +26,6 @@ public:
         : length_(at(seconds)), s_(length_ + at(tailSeconds), 0.0f) {}
 
     static size_t at(double seconds) { return static_cast<size_t>(std::llround(std::max(0.0, seconds) * kRate)); }
-    size_t length() const { return length_; }
     std::vector<float>& samples() { return s_; }
 
     // A held note: `osc` shaped by `env`, held for `gate` seconds, then released.
@@ -44,11 +43,13 @@ public:
     // Adds `sound` (a recorded stroke) at `start`, scaled by `gain`.
     void paste(const std::vector<float>& sound, double start, float gain);
     void mix(const Track& other, float gain);
-    // A small room: two damped feedback combs and a diffusing all-pass, `wet` of it added.
+    // A small room: two feedback combs and a diffusing all-pass, `wet` of it added.
     void room(float wet, float size, float feedback);
+    // Takes the edge off bright waves: a [1 2 1] / 4 smoothing, -3 dB at a quarter of the rate.
+    void soften();
 
     // Loop seams: the tail is added onto the start (events) or cross-faded into it at equal
-    // power (continuous textures rendered past the end); either leaves length() samples.
+    // power (continuous textures rendered past the end); either leaves just the loop.
     void foldTail();
     void crossfadeTail();
 
@@ -61,15 +62,23 @@ private:
     std::vector<float> s_;
 };
 
-// The loops below keep all their state in locals and by-value sources, so the compiler can hold
-// it in registers instead of re-reading it after every store into the track.
-
-// Hot loops: envelope levels come from the sample index (decays from per-block powers), never
-// from a running product, and work is done in blocks of kControlBlock with unaliased pointers,
-// which the compiler vectorises even at -O2. Only the oscillators' table reads stay scalar.
+// Hot loops: state lives in locals and by-value sources, so the compiler holds it in registers
+// instead of re-reading it after every store into the track; envelope levels come from the
+// sample index (decays from per-block powers), never from a running product; and the work is
+// done in blocks of kControlBlock with unaliased pointers, which the compiler vectorises even at
+// -O2. Only the oscillators stay scalar.
 namespace block {
 inline constexpr size_t kSize = kControlBlock;
 using Buffer = std::array<float, kSize>;
+
+// A block of a source's samples: all at once when the source can, else one by one.
+template <class Source>
+inline void render(Source& osc, float* wave, const float* level, size_t n) {
+    if constexpr (requires { osc.fill(wave, level, n); })
+        osc.fill(wave, level, n);
+    else
+        for (size_t k = 0; k < n; ++k) wave[k] = osc(level[k]);
+}
 
 inline Buffer powers(float keep) {
     Buffer p;
@@ -84,7 +93,8 @@ inline void decay(float* __restrict level, const float* __restrict powers, float
     for (size_t k = 0; k < kSize; ++k) level[k] = floor + above * powers[k];
 }
 // out += amp * level * wave over n samples (n == kSize on all but the last block).
-inline void accumulate(float* __restrict out, const float* __restrict level, const float* __restrict wave, float amp, size_t n) {
+inline void accumulate(float* __restrict out, const float* __restrict level, const float* __restrict wave, float amp,
+                       size_t n) {
     if (n == kSize) {
         for (size_t k = 0; k < kSize; ++k) out[k] += amp * level[k] * wave[k];
         return;
@@ -130,7 +140,7 @@ void Track::note(double start, double gate, float amp, const Envelope& env, Sour
             n = std::min(block::kSize, end - i);
             block::ramp(level.data(), held - static_cast<float>(i - gateEnd) * fall, -fall);
         }
-        for (size_t k = 0; k < n; ++k) wave[k] = osc(level[k]);
+        block::render(osc, wave.data(), level.data(), n);
         block::accumulate(out + i, level.data(), wave.data(), amp, n);
         i += n;
     }
@@ -159,7 +169,7 @@ void Track::hit(double start, float amp, float attack, float tau, Source osc) {
             block::decay(level.data(), powers.data(), 0.0f, from);
             from *= powers[n - 1] * keep;
         }
-        for (size_t k = 0; k < n; ++k) wave[k] = osc(level[k]);
+        block::render(osc, wave.data(), level.data(), n);
         block::accumulate(out + i, level.data(), wave.data(), amp, n);
         i += n;
     }

@@ -18,9 +18,10 @@ inline btTransform toBt(const Vector3& p, const Quaternion& q) { return btTransf
 // btCollisionObject::getUserIndex() of the objects we create; the user pointer is the component.
 enum ObjectTag : int { colliderObject = 1, bodyObject = 2 };
 
-// Exact comparison: a pose that differs by any bit has been moved by game code.
-inline bool samePose(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-inline bool samePose(const Quaternion& a, const Quaternion& b) {
+// Exact comparison (Vector3's == has a tolerance): a pose that differs by any bit has been moved
+// by game code.
+inline bool exactlyEqual(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+inline bool exactlyEqual(const Quaternion& a, const Quaternion& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 

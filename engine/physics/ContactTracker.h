@@ -23,6 +23,7 @@ public:
     void beginStep();
     void addTouch(Collider* c0, Collider* c1, bool trigger, const ContactPoint* contact, const Vector3& velocity0,
                   const Vector3& velocity1);
+    bool touched(const Collider* c0, const Collider* c1) const;
     // Diffs the step's pairs with the last ones and delivers the events.
     void finishStep();
 

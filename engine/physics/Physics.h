@@ -20,10 +20,12 @@ public:
                         int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool Raycast(const Vector3& origin, const Vector3& direction,
-                        float maxDistance = std::numeric_limits<float>::infinity(), int layerMask = DefaultRaycastLayers,
+                        float maxDistance = std::numeric_limits<float>::infinity(),
+                        int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    // Whether queries see triggers when they ask for UseGlobal.
-    static inline bool queriesHitTriggers = true;
+    // Whether queries see triggers when they ask for UseGlobal (yes by default).
+    static bool queriesHitTriggers();
+    static void setQueriesHitTriggers(bool on);
 
     // The layer collision matrix: colliders on ignored layer pairs neither touch nor report.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);

@@ -21,7 +21,7 @@
 namespace engine {
 
 using bullet::fromBt;
-using bullet::samePose;
+using bullet::exactlyEqual;
 using bullet::toBt;
 
 namespace {
@@ -31,12 +31,14 @@ int gHookId = 0;
 constexpr float kSleepLinear = 0.1f;  // m/s: a body slower than this for 2 s falls asleep
 constexpr float kSleepAngular = 0.1f; // rad/s
 constexpr float kSkin = 0.002f;       // gap left between a fast body and the moving part it is put against
+constexpr float kMaxSweptMove = 2.0f; // m per step: a kinematic part moving further was teleported
 constexpr int kMaxTriggerHits = 16;
 constexpr float kFarRay = 1e6f;
 
-// Bullet's speculative contacts stop a fast body short of what it will hit and give it the
-// bounce of the shortened approach, so a 0.6 ball can come off the pitch at half the speed it
-// should. We use motion clamping alone: the fast body stops where it first touches, and the
+// Bullet's speculative contacts stop a fast body short of what it will hit and bounce it with
+// the shortened approach only, so a 0.6 ball comes off the pitch well below 0.6 of its speed
+// (and their restitution pass needs rigid bodies on both sides, which static colliders are
+// not). Motion clamping alone instead: the fast body stops where it first touches, and the
 // next step's contact bounces it with its whole impact speed.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
@@ -69,11 +71,9 @@ bool sameMaterial(const PhysicMaterial& a, const PhysicMaterial& b) {
     return a.bounciness == b.bounciness && a.friction == b.friction && a.rollingFriction == b.rollingFriction;
 }
 
-bool sameScale(const Vector3& a, const Vector3& b) { return samePose(a, b); }
-
 int layerBit(int layer) { return static_cast<int>(1u << (static_cast<unsigned>(layer) & 31u)); }
 
-float distanceToBox(const btVector3& p, const btVector3& mn, const btVector3& mx) {
+float squaredDistanceToBox(const btVector3& p, const btVector3& mn, const btVector3& mx) {
     btVector3 d(std::max({mn.x() - p.x(), 0.0f, p.x() - mx.x()}), std::max({mn.y() - p.y(), 0.0f, p.y() - mx.y()}),
                 std::max({mn.z() - p.z(), 0.0f, p.z() - mx.z()}));
     return d.length2();
@@ -115,7 +115,8 @@ struct PhysicsWorld::RayFilter : btCollisionWorld::ClosestRayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = colliderAt(r.m_collisionObject, child, fromBt(m_rayFromWorld.lerp(m_rayToWorld, r.m_hitFraction)));
+        const Vector3 at = fromBt(m_rayFromWorld.lerp(m_rayToWorld, r.m_hitFraction));
+        Collider* c = colliderAt(r.m_collisionObject, child, at);
         if (!c || !(layerBit(c->gameObject().layer) & layerMask)) return m_closestHitFraction;
         collider = c;
         return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
@@ -126,14 +127,16 @@ struct PhysicsWorld::RayFilter : btCollisionWorld::ClosestRayResultCallback {
     Collider* collider = nullptr;
 };
 
-// Every trigger a fast body's shape crosses between two poses.
+// Every trigger a fast body's shape crosses between two poses, but those it already touched.
 struct PhysicsWorld::TriggerSweep : btCollisionWorld::ConvexResultCallback {
-    explicit TriggerSweep(const btCollisionObject* self) : self(self) {}
+    TriggerSweep(const btCollisionObject* self, const Collider* collider, const ContactTracker& tracker)
+        : self(self), collider(collider), tracker(tracker) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!ConvexResultCallback::needsCollision(proxy)) return false;
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return o != self && !o->hasContactResponse() && pairAllowed(self, o);
+        return o != self && !o->hasContactResponse() && pairAllowed(self, o) &&
+               !tracker.touched(collider, colliderAt(o, -1, {}));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
         Collider* c = colliderAt(r.m_hitCollisionObject, -1, {});
@@ -142,6 +145,8 @@ struct PhysicsWorld::TriggerSweep : btCollisionWorld::ConvexResultCallback {
     }
 
     const btCollisionObject* self;
+    const Collider* collider;
+    const ContactTracker& tracker;
     Collider* hits[kMaxTriggerHits] = {};
     int count = 0;
 };
@@ -154,7 +159,8 @@ PhysicsWorld& PhysicsWorld::get() {
     return world;
 }
 
-PhysicsWorld::PhysicsWorld() : emptyShape_(std::make_unique<btEmptyShape>()), tracker_(std::make_unique<ContactTracker>()) {
+PhysicsWorld::PhysicsWorld()
+    : emptyShape_(std::make_unique<btEmptyShape>()), tracker_(std::make_unique<ContactTracker>()) {
     resetSettings();
     createBullet();
     gAlive = true;
@@ -186,6 +192,7 @@ void PhysicsWorld::resetSettings() {
     gravity_ = {0.0f, -9.81f, 0.0f};
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), 0xFFFFFFFFu);
     bounceThreshold_ = 2.0f;
+    queriesHitTriggers_ = true;
     filtersChanged_ = false;
 }
 
@@ -196,6 +203,7 @@ void PhysicsWorld::createBullet() {
     // swept ball's stop may leave it short of the bat. Use one threshold (2 cm) for every shape.
     dispatcher_->setDispatcherFlags(dispatcher_->getDispatcherFlags() &
                                     ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+    dispatcher_->setNearCallback(&PhysicsWorld::nearCallback);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     pairFilter_ = std::make_unique<PairFilter>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
@@ -509,7 +517,7 @@ void PhysicsWorld::rebuildBody(Rigidbody* rb) {
     // only such (convex) shapes. Anything else goes into a compound.
     btCollisionShape* shape = emptyShape_.get();
     const bool single = rb->solids_.size() == 1 && &rb->solids_[0]->gameObject() == &rb->gameObject() &&
-                        samePose(rb->solids_[0]->center_, Vector3::zero());
+                        exactlyEqual(rb->solids_[0]->center_, Vector3::zero());
     if (single) {
         shape = rb->solids_[0]->shape_.get();
     } else if (!rb->solids_.empty()) {
@@ -523,7 +531,8 @@ void PhysicsWorld::rebuildBody(Rigidbody* rb) {
     }
     body->setCollisionShape(shape);
 
-    int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
+    int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                              btCollisionObject::CF_STATIC_OBJECT |
                                               btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     if (rb->isKinematic_) {
         // Mass 0 so that the solver never moves it; awake so that Bullet reads its pose each step.
@@ -540,8 +549,10 @@ void PhysicsWorld::rebuildBody(Rigidbody* rb) {
         body->forceActivationState(ACTIVE_TAG);
         body->setDeactivationTime(0.0f);
     }
+    // Colliders of differing materials: Bullet asks per contact (perChildMaterial).
     for (Collider* s : rb->solids_)
-        if (!sameMaterial(s->material_, rb->solids_[0]->material_)) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+        if (!sameMaterial(s->material_, rb->solids_[0]->material_))
+            flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     body->setCollisionFlags(flags);
     body->updateInertiaTensor();
     applyMaterial(body, rb->solids_.empty() ? PhysicMaterial{} : rb->solids_[0]->material_);
@@ -602,7 +613,7 @@ void PhysicsWorld::pollChanges() {
     // Layer and scale are plain fields of the object: look for changes once a step.
     for (Collider* c : colliders_) {
         if (c->dirty_) continue;
-        if (c->gameObject().layer != c->syncedLayer_ || !sameScale(c->transform().lossyScale(), c->syncedScale_)) {
+        if (c->gameObject().layer != c->syncedLayer_ || !exactlyEqual(c->transform().lossyScale(), c->syncedScale_)) {
             releaseBullet(c);
             markDirty(c);
         }
@@ -652,7 +663,7 @@ void PhysicsWorld::syncPoses() {
             body->setWorldTransform(pose);
             rb->syncedPosition_ = position;
             rb->syncedRotation_ = rotation;
-        } else if (!samePose(position, rb->syncedPosition_) || !samePose(rotation, rb->syncedRotation_)) {
+        } else if (!exactlyEqual(position, rb->syncedPosition_) || !exactlyEqual(rotation, rb->syncedRotation_)) {
             // Moved by game code since the last step: a teleport that keeps the velocity.
             const btTransform pose = toBt(position, rotation);
             body->setWorldTransform(pose);
@@ -683,7 +694,7 @@ void PhysicsWorld::syncPoses() {
         Transform& t = c->transform();
         const Vector3 position = t.position();
         const Quaternion rotation = t.rotation();
-        if (samePose(position, c->syncedPosition_) && samePose(rotation, c->syncedRotation_)) continue;
+        if (exactlyEqual(position, c->syncedPosition_) && exactlyEqual(rotation, c->syncedRotation_)) continue;
         c->object_->setWorldTransform(colliderTransform(position, rotation, c->syncedScale_, c->center_));
         c->syncedPosition_ = position;
         c->syncedRotation_ = rotation;
@@ -718,6 +729,7 @@ void PhysicsWorld::sweepAgainstKinematics(float dt) {
             const btTransform& k0 = kb->getInterpolationWorldTransform(); // where it stood last step
             const btTransform& k1 = kb->getWorldTransform();              // where it stands now
             if (k0.getOrigin() == k1.getOrigin() && k0.getBasis() == k1.getBasis()) continue;
+            if ((k1.getOrigin() - k0.getOrigin()).length2() > kMaxSweptMove * kMaxSweptMove) continue;
             const btBroadphaseProxy* pb = body->getBroadphaseHandle();
             const btBroadphaseProxy* pk = kb->getBroadphaseHandle();
             if (!(pb->m_collisionFilterGroup & pk->m_collisionFilterMask) ||
@@ -801,11 +813,11 @@ void PhysicsWorld::sweepTriggers() {
         if (!rb->inWorld_ || rb->solids_.empty()) continue;
         const btTransform& to = body->getWorldTransform();
         if ((to.getOrigin() - s.from.getOrigin()).length2() <= rb->sweepRadius_ * rb->sweepRadius_) continue;
-        TriggerSweep sweep(body);
+        Collider* self = rb->solids_[0];
+        TriggerSweep sweep(body, self, *tracker_);
         sweep.m_collisionFilterGroup = body->getBroadphaseHandle()->m_collisionFilterGroup;
         sweep.m_collisionFilterMask = body->getBroadphaseHandle()->m_collisionFilterMask;
         world_->convexSweepTest(static_cast<const btConvexShape*>(body->getCollisionShape()), s.from, to, sweep);
-        Collider* self = rb->solids_[0];
         for (int i = 0; i < sweep.count; ++i) {
             Collider* trigger = sweep.hits[i];
             if (!layersCollide(self->syncedLayer_, trigger->syncedLayer_)) continue;
@@ -891,6 +903,51 @@ bool PhysicsWorld::pairAllowed(const btCollisionObject* a, const btCollisionObje
     return (sa.body && !sa.body->isKinematic_) || (sb.body && !sb.body->isKinematic_);
 }
 
+void PhysicsWorld::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    // A body wholly inside a box or sphere trigger (the ball in a field-sized one) overlaps it:
+    // say so without Bullet's narrowphase, which would work out a penetration depth each step.
+    auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const bool firstIsTrigger = !o0->hasContactResponse();
+    const btCollisionObject* trigger = firstIsTrigger ? o0 : o1;
+    const btCollisionObject* other = firstIsTrigger ? o1 : o0;
+    if (!trigger->hasContactResponse() && insideTrigger(trigger, other)) {
+        Collider* t = colliderAt(trigger, -1, {});
+        Collider* c = colliderAt(other, -1, {});
+        auto velocityOf = [](const Collider* x) { return x->body_ ? x->body_->preStepVelocity_ : Vector3::zero(); };
+        get().tracker_->addTouch(t, c, true, nullptr, velocityOf(t), velocityOf(c));
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+bool PhysicsWorld::insideTrigger(const btCollisionObject* trigger, const btCollisionObject* other) {
+    // Only single shapes on the other side: a compound's children are told apart by the narrowphase.
+    if (trigger->getUserIndex() != bullet::colliderObject) return false;
+    if (other->getUserIndex() == bullet::bodyObject &&
+        static_cast<const Rigidbody*>(other->getUserPointer())->solids_.size() != 1)
+        return false;
+    const btBroadphaseProxy* proxy = other->getBroadphaseHandle();
+    const btVector3& mn = proxy->m_aabbMin;
+    const btVector3& mx = proxy->m_aabbMax;
+    const btTransform toTrigger = trigger->getWorldTransform().inverse();
+    const btCollisionShape* shape = trigger->getCollisionShape();
+    for (int corner = 0; corner < 8; ++corner) {
+        const btVector3 p = toTrigger * btVector3(corner & 1 ? mx.x() : mn.x(), corner & 2 ? mx.y() : mn.y(),
+                                                  corner & 4 ? mx.z() : mn.z());
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+            if (std::abs(p.x()) > h.x() || std::abs(p.y()) > h.y() || std::abs(p.z()) > h.z()) return false;
+        } else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
+            if (p.length2() > r * r) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 Collider* PhysicsWorld::colliderAt(const btCollisionObject* o, int childIndex, const Vector3& worldPoint) {
     if (o->getUserIndex() == bullet::colliderObject) return static_cast<Collider*>(o->getUserPointer());
     if (o->getUserIndex() != bullet::bodyObject) return nullptr;
@@ -906,7 +963,7 @@ Collider* PhysicsWorld::colliderAt(const btCollisionObject* o, int childIndex, c
     for (int i = 0; i < rb->compound_->getNumChildShapes(); ++i) {
         btVector3 mn, mx;
         rb->compound_->getChildShape(i)->getAabb(o->getWorldTransform() * rb->compound_->getChildTransform(i), mn, mx);
-        const float d = distanceToBox(p, mn, mx);
+        const float d = squaredDistanceToBox(p, mn, mx);
         if (d < bestDistance) {
             bestDistance = d;
             nearest = solids[static_cast<size_t>(i)];

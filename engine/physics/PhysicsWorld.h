@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
 #include <cstdint>
@@ -15,8 +14,9 @@ class btDiscreteDynamicsWorld;
 class btDynamicsWorld;
 class btManifoldPoint;
 class btSequentialImpulseConstraintSolver;
-class btTransform;
+struct btBroadphasePair;
 struct btCollisionObjectWrapper;
+struct btDispatcherInfo;
 struct btOverlapFilterCallback;
 
 namespace engine {
@@ -49,6 +49,8 @@ public:
     bool layersCollide(int layer1, int layer2) const;
     float bounceThreshold() const { return bounceThreshold_; }
     void setBounceThreshold(float metresPerSecond) { bounceThreshold_ = metresPerSecond; }
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void setQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
 
     // Queries
     bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit* hit, int layerMask,
@@ -113,6 +115,8 @@ private:
     static void preTick(btDynamicsWorld* world, float dt);
     static void postTick(btDynamicsWorld* world, float dt);
     static bool pairAllowed(const btCollisionObject* a, const btCollisionObject* b);
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    static bool insideTrigger(const btCollisionObject* trigger, const btCollisionObject* other);
     static Collider* colliderAt(const btCollisionObject* o, int childIndex, const Vector3& worldPoint);
     static float averageRestitution(const btCollisionObject* a, const btCollisionObject* b);
     static float averageFriction(const btCollisionObject* a, const btCollisionObject* b);
@@ -139,6 +143,7 @@ private:
     Vector3 gravity_;
     uint32_t layerMasks_[32] = {};     // bit j of entry i: layers i and j collide
     float bounceThreshold_ = 2.0f;
+    bool queriesHitTriggers_ = true;
     bool filtersChanged_ = false;
     bool stepping_ = false;
 };

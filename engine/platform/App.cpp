@@ -1,6 +1,8 @@
 #include "engine/platform/App.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioLibrary.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/Log.h"
@@ -8,12 +10,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Driver.h"
 #include "engine/platform/FrameStats.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderDriverCommands.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/ServiceConfig.h"
 #include "engine/ui/UiDriverCommands.h"
 #include "engine/ui/UiInput.h"
@@ -112,6 +117,8 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
     bool windowed = !options.headless && displayAvailable() && window.open("Cricket", 1280, 720);
     Application::headless = !windowed;
     if (!windowed) log->info("running headless");
+    Audio::init(Application::headless);
+    AudioLibrary::game(); // synthesised once, before the first scene asks for a clip
 
     bool windowOpen = true;
     std::string lastScene;
@@ -149,6 +156,7 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
     Driver driver(stepFrame);
     addEngineCommands(driver, hooks);
     addUiDriverCommands(driver);
+    addRenderDriverCommands(driver);
     if (hooks.addDriverCommands) hooks.addDriverCommands(driver);
     if (!options.script.empty()) {
         try {
@@ -163,6 +171,9 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
     try {
         UiInput::install();
         Animator::install();
+        PhysicsWorld::install();
+        // Headless nobody looks: frames are not even planned.
+        if (windowed) Renderer::install();
         SceneManager::LoadScene(0);
         if (!options.script.empty()) driver.run();
         long frames = options.frames ? *options.frames : 0;
@@ -184,8 +195,17 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
 
     if (options.dumpState) std::cout << hooks.stateLine() << std::endl;
     if (options.dumpUi) std::cout << dumpUi() << std::endl;
+    if (!options.screenshot.empty()) {
+        try {
+            Renderer::current().screenshot(options.screenshot);
+        } catch (const std::exception& e) {
+            std::cerr << "cricket: no screenshot: " << e.what() << "\n";
+            status = status ? status : 1;
+        }
+    }
     if (options.bench) std::cout << "bench " << stats.report() << std::endl;
     World::get().clear();
+    Audio::shutdown();
     PlayerPrefs::close();
     window.close();
     return status;

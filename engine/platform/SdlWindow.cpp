@@ -86,7 +86,8 @@ bool SdlWindow::open(const std::string& title, int width, int height) {
     SDL_SetEventFilter(lifecycleFilter, nullptr);
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
-        framePeriod_ = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / mode.refresh_rate));
+        framePeriod_ = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / mode.refresh_rate));
     swapWaits_ = true;
     framesTimed_ = quickFrames_ = 0;
     return true;
@@ -128,8 +129,9 @@ void SdlWindow::present() {
         lastPresent_ = now;
         if (++framesTimed_ == kJudgedFrames && quickFrames_ > kJudgedFrames / 2) {
             swapWaits_ = false;
-            Log::get("platform")->info("the display does not pace the frames: waiting for {} Hz instead",
-                                       std::lround(1.0 / std::chrono::duration<double>(framePeriod_).count()));
+            Log::get("platform")
+                ->info("the display does not pace the frames: waiting for {} Hz instead",
+                       std::lround(1.0 / std::chrono::duration<double>(framePeriod_).count()));
         }
         return;
     }

@@ -15,7 +15,8 @@ struct Bitmap {
     std::vector<uint8_t> rgba;
 
     Bitmap() = default;
-    Bitmap(int w, int h, const Color& fillColor = Color::clear()) : width(w), height(h), rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
+    Bitmap(int w, int h, const Color& fillColor = Color::clear())
+        : width(w), height(h), rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
         fill(fillColor);
     }
 
@@ -79,7 +80,9 @@ struct Bitmap {
     }
 
 private:
-    size_t index(int x, int y) const { return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4; }
+    size_t index(int x, int y) const {
+        return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    }
 };
 
 } // namespace engine

@@ -33,7 +33,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool rendersLayer(int layer) const { return layer >= 0 && layer < 32 && ((static_cast<unsigned>(cullingMask) >> layer) & 1U); }
+    bool rendersLayer(int layer) const {
+        return layer >= 0 && layer < 32 && ((static_cast<unsigned>(cullingMask) >> layer) & 1U);
+    }
 
     // World to OpenGL eye space (right-handed, looking down -z) and on to clip space.
     Matrix4x4 worldToCameraMatrix() const;

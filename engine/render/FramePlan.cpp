@@ -12,6 +12,9 @@
 namespace engine {
 
 namespace {
+// Round parts smaller than this on the screen (radius, reference pixels) are drawn coarse.
+constexpr float kCoarseBelowPixels = 24.0f;
+
 const SkyMaterial& defaultSky() {
     static const SkyMaterial sky;
     return sky;
@@ -27,7 +30,9 @@ Frustum::Frustum(const Matrix4x4& m) {
     // Rows of the matrix combined: left, right, bottom, top, near, far (Gribb and Hartmann).
     auto row = [&](int r) { return Vector4{m.at(r, 0), m.at(r, 1), m.at(r, 2), m.at(r, 3)}; };
     Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-    auto add = [](const Vector4& a, const Vector4& b, float s) { return Vector4{a.x + s * b.x, a.y + s * b.y, a.z + s * b.z, a.w + s * b.w}; };
+    auto add = [](const Vector4& a, const Vector4& b, float s) {
+        return Vector4{a.x + s * b.x, a.y + s * b.y, a.z + s * b.z, a.w + s * b.w};
+    };
     planes[0] = add(r3, r0, 1), planes[1] = add(r3, r0, -1);
     planes[2] = add(r3, r1, 1), planes[3] = add(r3, r1, -1);
     planes[4] = add(r3, r2, 1), planes[5] = add(r3, r2, -1);
@@ -60,7 +65,9 @@ void FramePlan::build() {
         clearColor = Color::black();
         return;
     }
-    sky = camera->clearFlags == Camera::ClearFlags::Skybox ? (RenderSettings::skybox ? RenderSettings::skybox.get() : &defaultSky()) : nullptr;
+    sky = camera->clearFlags == Camera::ClearFlags::Skybox
+              ? (RenderSettings::skybox ? RenderSettings::skybox.get() : &defaultSky())
+              : nullptr;
     clearColor = sky ? sky->horizonColor : camera->backgroundColor;
 
     view = camera->worldToCameraMatrix();
@@ -69,6 +76,8 @@ void FramePlan::build() {
     cameraPosition = camera->transform().position();
     const Vector3 forward = camera->transform().forward();
     const Frustum frustum(viewProjection);
+    // Reference pixels (of 1080 up the screen) per metre of radius, at one metre away.
+    const float pixelsPerMetre = 540.0f / std::tan(camera->fieldOfView * Mathf::Deg2Rad * 0.5f);
 
     for (const MeshRenderer* r : MeshRenderer::all()) {
         const Mesh* mesh = r->mesh.get();
@@ -84,7 +93,11 @@ void FramePlan::build() {
             ++culled;
             continue;
         }
-        Draw d{mesh, material, model, Vector3::Dot(centre - cameraPosition, forward)};
+        const float radius = mesh->boundsRadius() * model.maxAxisScale();
+        const float distance = Vector3::Dot(centre - cameraPosition, forward);
+        if (mesh->coarse && distance > radius && radius * pixelsPerMetre < kCoarseBelowPixels * distance)
+            mesh = mesh->coarse.get();
+        Draw d{mesh, material, model, distance};
         (material->transparent || material->color.a < 1.0f ? transparent : opaque).push_back(d);
     }
     // Near to far lets the depth test skip hidden pixels; blended surfaces need far to near.

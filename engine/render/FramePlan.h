@@ -15,7 +15,8 @@ struct SkyMaterial;
 
 // What one frame of the scene draws, worked out without any graphics API so the window and the
 // headless run go through the same choices: the camera shown, the renderers it sees (opaque near
-// to far, transparent far to near), the blob shadows, the light and the sky.
+// to far, transparent far to near; round parts small on the screen in their coarse cut), the blob
+// shadows, the light and the sky.
 struct FramePlan {
     struct Draw {
         const Mesh* mesh;

@@ -55,9 +55,11 @@ const GlResources::MeshBuffers& GlResources::mesh(const Mesh& mesh) {
     }
     gl.BindVertexArray(b.vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, b.vbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(), GL_STATIC_DRAW);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+                  GL_STATIC_DRAW);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(), GL_STATIC_DRAW);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+                  GL_STATIC_DRAW);
     if (fresh) {
         const auto stride = static_cast<GLsizei>(sizeof(Vertex));
         gl.EnableVertexAttribArray(0);

@@ -140,7 +140,8 @@ void main() {
 
 namespace {
 GLuint compile(GLenum kind, const char* body, bool gles, const char* name) {
-    const std::string header = gles ? "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n" : "#version 330 core\n";
+    const std::string header =
+        gles ? "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n" : "#version 330 core\n";
     const char* parts[] = {header.c_str(), body};
     GLuint s = gl.CreateShader(kind);
     gl.ShaderSource(s, 2, parts, nullptr);

@@ -2,6 +2,7 @@
 #include "engine/core/Vector3.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     std::string name;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    // The same shape in fewer triangles, drawn instead where the mesh covers few pixels (or none).
+    std::shared_ptr<Mesh> coarse;
 
     // Call after changing vertices or indices: refreshes the bounds and asks for a new upload.
     void markChanged();

@@ -13,9 +13,16 @@ namespace engine {
 
 namespace {
 constexpr float kTwoPi = 2.0f * Mathf::PI;
-// Around spheres, capsules and cylinders. Figures are a dozen of these each and a software
-// rasteriser pays for every triangle: smooth enough at the size they show.
-constexpr int kRoundSegments = 16;
+// How finely round shapes are cut. Figures are a score of parts each, and a software rasteriser
+// shades every vertex on the main thread: the coarse cut stands in when a part covers few pixels.
+struct Detail {
+    int segments;    // around the axis
+    int rings;       // pole to pole of a sphere
+    int capSteps;    // equator to pole of a capsule's end
+    int cornerSteps; // across a rounded box's edge
+};
+constexpr Detail kFine{16, 10, 4, 2};
+constexpr Detail kCoarse{8, 6, 2, 1};
 
 // Adds a triangle facing the way its corners' normals point; slivers of zero area (the poles
 // of a lathe, the seams between a cap and a side) are left out.
@@ -88,12 +95,12 @@ std::shared_ptr<Mesh> makeBox(const Vector3& size) {
 
 // A cube whose faces are grids, each grid point pushed out from the inner box by the radius:
 // flat faces, quarter-cylinder edges and eighth-sphere corners in one closed surface.
-std::shared_ptr<Mesh> makeRoundedBox(const Vector3& size, float radius) {
+std::shared_ptr<Mesh> makeRoundedBox(const Vector3& size, float radius, const Detail& detail) {
     auto mesh = std::make_shared<Mesh>("roundbox");
     Vector3 h = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
     Vector3 inner = h - Vector3::one() * radius;
-    constexpr int kCornerSteps = 2;
+    const int kCornerSteps = detail.cornerSteps;
     // Grid coordinates along one axis of half-size `half`: the rounded band, the flat part, the band.
     auto coords = [&](float half) {
         std::vector<float> c;
@@ -151,26 +158,26 @@ std::shared_ptr<Mesh> makeRoundedBox(const Vector3& size, float radius) {
     return mesh;
 }
 
-std::shared_ptr<Mesh> makeSphere(float r) {
+std::shared_ptr<Mesh> makeSphere(float r, const Detail& detail) {
     auto mesh = std::make_shared<Mesh>("sphere");
     std::vector<ProfilePoint> profile;
-    constexpr int kRings = 10;
+    const int kRings = detail.rings;
     for (int i = 0; i <= kRings; ++i) {
         float a = -Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / kRings;
         profile.push_back({r * std::cos(a), r * std::sin(a), std::cos(a), std::sin(a), static_cast<float>(i) / kRings});
     }
-    lathe(*mesh, profile, kRoundSegments);
+    lathe(*mesh, profile, detail.segments);
     mesh->markChanged();
     return mesh;
 }
 
-std::shared_ptr<Mesh> makeCapsule(float r, float height) {
+std::shared_ptr<Mesh> makeCapsule(float r, float height, const Detail& detail) {
     auto mesh = std::make_shared<Mesh>("capsule");
     float half = std::max(height * 0.5f - r, 0.0f);
     float total = 2 * half + Mathf::PI * r;
     // Pole to pole: the lower half sphere, the straight part between the equators, the upper half.
     std::vector<ProfilePoint> profile;
-    constexpr int kCapSteps = 4;
+    const int kCapSteps = detail.capSteps;
     for (int cap = 0; cap < 2; ++cap) {
         float centre = cap == 0 ? -half : half;
         for (int i = 0; i <= kCapSteps; ++i) {
@@ -180,18 +187,17 @@ std::shared_ptr<Mesh> makeCapsule(float r, float height) {
             profile.push_back({r * std::cos(a), y, std::cos(a), std::sin(a), arc / total});
         }
     }
-    lathe(*mesh, profile, kRoundSegments);
+    lathe(*mesh, profile, detail.segments);
     mesh->markChanged();
     return mesh;
 }
 
-std::shared_ptr<Mesh> makeCylinder(float r, float height) {
+std::shared_ptr<Mesh> makeCylinder(float r, float height, const Detail& detail) {
     auto mesh = std::make_shared<Mesh>("cylinder");
     float h = height * 0.5f;
     // Caps and side share rim positions but not normals: hard edges.
-    lathe(*mesh,
-          {{0, -h, 0, -1, 0}, {r, -h, 0, -1, 0}, {r, -h, 1, 0, 0}, {r, h, 1, 0, 1}, {r, h, 0, 1, 1}, {0, h, 0, 1, 1}},
-          kRoundSegments);
+    lathe(*mesh, {{0, -h, 0, -1, 0}, {r, -h, 0, -1, 0}, {r, -h, 1, 0, 0}, {r, h, 1, 0, 1}, {r, h, 0, 1, 1}, {0, h, 0, 1, 1}},
+          detail.segments);
     mesh->markChanged();
     return mesh;
 }
@@ -248,6 +254,17 @@ std::shared_ptr<Mesh> cached(const std::string& k, Make make) {
     return slot;
 }
 
+// Round shapes come in both cuts.
+template <class Make>
+std::shared_ptr<Mesh> cachedRound(const std::string& k, Make make) {
+    return cached(k, [&] {
+        auto mesh = make(kFine);
+        mesh->coarse = make(kCoarse);
+        mesh->coarse->name = k + " coarse";
+        return mesh;
+    });
+}
+
 void requirePositive(std::initializer_list<float> values, const char* shape) {
     for (float v : values)
         if (!(v > 0) || !std::isfinite(v)) throw std::invalid_argument(std::string(shape) + ": sizes must be positive");
@@ -261,22 +278,22 @@ std::shared_ptr<Mesh> MeshLibrary::box(const Vector3& s) {
 
 std::shared_ptr<Mesh> MeshLibrary::roundedBox(const Vector3& s, float r) {
     requirePositive({s.x, s.y, s.z, r}, "roundbox");
-    return cached(key("roundbox", {s.x, s.y, s.z, r}), [&] { return makeRoundedBox(s, r); });
+    return cachedRound(key("roundbox", {s.x, s.y, s.z, r}), [&](const Detail& d) { return makeRoundedBox(s, r, d); });
 }
 
 std::shared_ptr<Mesh> MeshLibrary::sphere(float r) {
     requirePositive({r}, "sphere");
-    return cached(key("sphere", {r}), [&] { return makeSphere(r); });
+    return cachedRound(key("sphere", {r}), [&](const Detail& d) { return makeSphere(r, d); });
 }
 
 std::shared_ptr<Mesh> MeshLibrary::capsule(float r, float h) {
     requirePositive({r, h}, "capsule");
-    return cached(key("capsule", {r, h}), [&] { return makeCapsule(r, h); });
+    return cachedRound(key("capsule", {r, h}), [&](const Detail& d) { return makeCapsule(r, h, d); });
 }
 
 std::shared_ptr<Mesh> MeshLibrary::cylinder(float r, float h) {
     requirePositive({r, h}, "cylinder");
-    return cached(key("cylinder", {r, h}), [&] { return makeCylinder(r, h); });
+    return cachedRound(key("cylinder", {r, h}), [&](const Detail& d) { return makeCylinder(r, h, d); });
 }
 
 std::shared_ptr<Mesh> MeshLibrary::plane(float w, float d) {
@@ -320,8 +337,10 @@ std::shared_ptr<Mesh> MeshLibrary::fromShapeHint(const std::string& hint) {
         }
         // The rest take two numbers.
         using Two = std::shared_ptr<Mesh> (*)(float, float);
-        static const std::map<std::string, Two> two{{"capsule", &MeshLibrary::capsule}, {"cylinder", &MeshLibrary::cylinder},
-                                                    {"plane", &MeshLibrary::plane},     {"quad", &MeshLibrary::quad},
+        static const std::map<std::string, Two> two{{"capsule", &MeshLibrary::capsule},
+                                                    {"cylinder", &MeshLibrary::cylinder},
+                                                    {"plane", &MeshLibrary::plane},
+                                                    {"quad", &MeshLibrary::quad},
                                                     {"ring", &MeshLibrary::ring}};
         if (auto it = two.find(shape); it != two.end()) {
             need(2);

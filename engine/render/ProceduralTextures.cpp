@@ -53,14 +53,17 @@ float fbm(int px, int py, int w, int h, int cells, int octaves, uint32_t seed) {
     float sum = 0, amp = 0.5f, norm = 0;
     for (int o = 0; o < octaves; ++o) {
         int cx = cells << o, cy = std::max(1, (cells * h / w)) << o;
-        sum += amp * valueNoise(static_cast<float>(px) * cx / w, static_cast<float>(py) * cy / h, cx, cy, seed + static_cast<uint32_t>(o) * 101U);
+        sum += amp * valueNoise(static_cast<float>(px) * cx / w, static_cast<float>(py) * cy / h, cx, cy,
+                                seed + static_cast<uint32_t>(o) * 101U);
         norm += amp;
         amp *= 0.5f;
     }
     return sum / norm;
 }
 
-Color shade(const Color& c, float k) { return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f), c.a}; }
+Color shade(const Color& c, float k) {
+    return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f), c.a};
+}
 
 Color withAlpha(const Color& c, float a) { return {c.r, c.g, c.b, a}; }
 
@@ -216,12 +219,11 @@ Bitmap ProceduralTextures::flag(const FlagDescription& f) {
         break;
     case FlagDescription::Emblem::Stars:
         star(img, kW * 0.25f, kH * 0.72f, kH * 0.14f, f.emblemColor);
-        for (auto [sx, sy] : std::array<std::pair<float, float>, 4>{{{0.72f, 0.22f}, {0.62f, 0.48f}, {0.82f, 0.52f}, {0.72f, 0.8f}}})
+        for (auto [sx, sy] :
+             std::array<std::pair<float, float>, 4>{{{0.72f, 0.22f}, {0.62f, 0.48f}, {0.82f, 0.52f}, {0.72f, 0.8f}}})
             star(img, kW * sx, kH * sy, kH * 0.08f, f.emblemColor);
         break;
-    case FlagDescription::Emblem::HoistTriangle:
-        img.triangle(0, 0, kW * 0.42f, cy, 0, kH, f.emblemColor);
-        break;
+    case FlagDescription::Emblem::HoistTriangle: img.triangle(0, 0, kW * 0.42f, cy, 0, kH, f.emblemColor); break;
     }
     return img;
 }
@@ -239,7 +241,9 @@ Bitmap ProceduralTextures::badge(const KitDescription& colours, uint32_t seed) {
         img.triangle(c, c + 17, c + 13, c, c - 13, c, colours.secondary);
         break;
     case 2:
-        for (int i = -1; i <= 1; ++i) img.fillRect(static_cast<int>(c) - 14, static_cast<int>(c) + i * 9 - 3, static_cast<int>(c) + 14, static_cast<int>(c) + i * 9 + 3, colours.secondary);
+        for (int i = -1; i <= 1; ++i)
+            img.fillRect(static_cast<int>(c) - 14, static_cast<int>(c) + i * 9 - 3, static_cast<int>(c) + 14,
+                         static_cast<int>(c) + i * 9 + 3, colours.secondary);
         break;
     default:
         img.disc(c, c, 14, colours.secondary);
@@ -293,9 +297,9 @@ Bitmap ProceduralTextures::pitch() {
         img.fillRect(x - 1, static_cast<int>(fromMetres * kPxPerMetreY), x + 1, static_cast<int>(toMetres * kPxPerMetreY), chalk);
     };
     for (float end : {1.94f, 24.0f - 1.94f}) {
-        float dir = end < 12.0f ? 1.0f : -1.0f;   // towards the middle
-        across(end, 1.32f);                      // bowling crease, between the return creases
-        across(end + dir * 1.22f, 1.6f);         // popping crease, across the strip
+        float dir = end < 12.0f ? 1.0f : -1.0f; // towards the middle
+        across(end, 1.32f);                     // bowling crease, between the return creases
+        across(end + dir * 1.22f, 1.6f);        // popping crease, across the strip
         float a = end + dir * 1.22f, b = end - dir * 1.22f;
         along(-1.32f, std::min(a, b), std::max(a, b)); // return creases
         along(1.32f, std::min(a, b), std::max(a, b));
@@ -307,8 +311,8 @@ Bitmap ProceduralTextures::crowd(uint32_t seed, const Color& seats) {
     constexpr int kW = 512, kH = 256, kRow = 16, kSeat = 8;
     Bitmap img(kW, kH, seats);
     Dice dice{seed * 7919U + 17U};
-    const std::array<Color, 10> shirts{Color::rgb8(230, 230, 230), Color::rgb8(30, 90, 200), Color::rgb8(250, 200, 40),
-                                       Color::rgb8(210, 40, 45),   Color::rgb8(30, 140, 70), Color::rgb8(255, 130, 30),
+    const std::array<Color, 10> shirts{Color::rgb8(230, 230, 230), Color::rgb8(30, 90, 200),  Color::rgb8(250, 200, 40),
+                                       Color::rgb8(210, 40, 45),   Color::rgb8(30, 140, 70),  Color::rgb8(255, 130, 30),
                                        Color::rgb8(40, 40, 50),    Color::rgb8(120, 60, 160), Color::rgb8(90, 190, 220),
                                        Color::rgb8(240, 120, 170)};
     const std::array<Color, 5> skins{Color::rgb8(240, 200, 170), Color::rgb8(200, 150, 110), Color::rgb8(150, 100, 65),
@@ -321,9 +325,12 @@ Bitmap ProceduralTextures::crowd(uint32_t seed, const Color& seats) {
             float jitter = static_cast<float>(dice.below(3) - 1);
             float x = static_cast<float>(seat * kSeat) + kSeat * 0.5f + jitter;
             Color shirt = shirts[static_cast<size_t>(dice.below(static_cast<int>(shirts.size())))];
-            img.fillRect(static_cast<int>(x) - 3, top + 8, static_cast<int>(x) + 3, top + kRow - 1, shade(shirt, 0.85f + dice.unit() * 0.3f));
-            img.disc(x, static_cast<float>(top) + 6.0f, 2.4f, skins[static_cast<size_t>(dice.below(static_cast<int>(skins.size())))]);
-            if (dice.unit() < 0.05f) img.fillRect(static_cast<int>(x) - 4, top + 1, static_cast<int>(x) + 4, top + 4, shirt); // a waved flag
+            img.fillRect(static_cast<int>(x) - 3, top + 8, static_cast<int>(x) + 3, top + kRow - 1,
+                         shade(shirt, 0.85f + dice.unit() * 0.3f));
+            img.disc(x, static_cast<float>(top) + 6.0f, 2.4f,
+                     skins[static_cast<size_t>(dice.below(static_cast<int>(skins.size())))]);
+            if (dice.unit() < 0.05f)
+                img.fillRect(static_cast<int>(x) - 4, top + 1, static_cast<int>(x) + 4, top + 4, shirt); // a waved flag
         }
     }
     return img;
@@ -428,7 +435,8 @@ FlagDescription ProceduralTextures::flagFor(const std::string& code) {
         {"BAN", {B::Horizontal, {Color::rgb8(0, 105, 75)}, E::Disc, Color::rgb8(240, 40, 50)}},
         {"ENG", {B::Horizontal, {white}, E::Cross, red}},
         {"NZL", {B::Horizontal, {navy}, E::Stars, red}},
-        {"PAK", {B::Vertical, {white, Color::rgb8(0, 100, 45), Color::rgb8(0, 100, 45), Color::rgb8(0, 100, 45)}, E::Crescent, white}},
+        {"PAK",
+         {B::Vertical, {white, Color::rgb8(0, 100, 45), Color::rgb8(0, 100, 45), Color::rgb8(0, 100, 45)}, E::Crescent, white}},
         {"RSA", {B::Horizontal, {red, green, navy}, E::HoistTriangle, black}},
         {"SRI", {B::Vertical, {Color::rgb8(255, 190, 40), Color::rgb8(140, 20, 40), Color::rgb8(140, 20, 40)}, E::None, yellow}},
         {"WIN", {B::Horizontal, {Color::rgb8(125, 15, 40)}, E::Disc, yellow}},
@@ -438,7 +446,8 @@ FlagDescription ProceduralTextures::flagFor(const std::string& code) {
     if (auto it = known.find(code); it != known.end()) return it->second;
     TeamColours c = coloursOf(lower(code));
     uint32_t h = hashString(code);
-    return {(h & 1) ? B::Vertical : B::Horizontal, {c.primary, white, c.secondary}, (h >> 1) % 3 == 0 ? E::Disc : E::None, c.primary};
+    return {
+        (h & 1) ? B::Vertical : B::Horizontal, {c.primary, white, c.secondary}, (h >> 1) % 3 == 0 ? E::Disc : E::None, c.primary};
 }
 
 std::vector<uint8_t> ProceduralTextures::checker() {
@@ -472,7 +481,9 @@ void ProceduralTextures::registerGenerators(std::map<std::string, Texture::Gener
         TeamColours c = coloursOf(lower(code));
         publish(t, badge({c.primary, c.secondary}, hashString(name)), Texture::WrapMode::Clamp);
     };
-    r["stadium/"] = [after](const std::string& name, Texture& t) { publish(t, stadium(parseIndex(after(name, "stadium/"), name))); };
+    r["stadium/"] = [after](const std::string& name, Texture& t) {
+        publish(t, stadium(parseIndex(after(name, "stadium/"), name)));
+    };
     r["crowd/"] = [after](const std::string& name, Texture& t) {
         publish(t, crowd(static_cast<uint32_t>(parseIndex(after(name, "crowd/"), name))));
     };

@@ -16,7 +16,9 @@ int hookId = -1;
 
 Renderer& Renderer::current() { return *slot(); }
 
-void Renderer::setCurrent(std::unique_ptr<Renderer> renderer) { slot() = renderer ? std::move(renderer) : std::make_unique<NullRenderer>(); }
+void Renderer::setCurrent(std::unique_ptr<Renderer> renderer) {
+    slot() = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
+}
 
 void Renderer::install() {
     if (hookId >= 0 && GameLoop::hookExists(hookId)) return;

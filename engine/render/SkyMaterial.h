@@ -13,7 +13,7 @@ struct SkyMaterial {
     Color horizonColor = Color::rgb8(196, 222, 245);
     Color groundColor = Color::rgb8(112, 128, 110);
     std::shared_ptr<Texture> texture = Texture::named("sky/clouds");
-    float textureRepeat = 2.0f;  // more, smaller clouds
+    float textureRepeat = 2.0f; // more, smaller clouds
 };
 
 } // namespace engine

@@ -14,7 +14,8 @@ namespace {
 // Regular and bold faces, best first.
 constexpr std::array<std::pair<const char*, const char*>, 4> kFonts{{
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
-    {"/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"},
+    {"/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"},
     {"/usr/share/fonts/truetype/freefont/FreeSans.ttf", "/usr/share/fonts/truetype/freefont/FreeSansBold.ttf"},
     {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"},
 }};
@@ -58,7 +59,8 @@ TTF_Font* TextRenderer::font(bool bold, int pixelSize) {
     auto& slot = fonts_[{bold, pixelSize}];
     if (!slot) {
         slot = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
-        if (!slot) Log::get("render")->error("cannot open {} at {} px: {}", bold ? boldPath_ : regularPath_, pixelSize, TTF_GetError());
+        if (!slot)
+            Log::get("render")->error("cannot open {} at {} px: {}", bold ? boldPath_ : regularPath_, pixelSize, TTF_GetError());
     }
     return slot;
 }
@@ -88,7 +90,8 @@ TextRenderer::Entry& TextRenderer::draw(const Text& text, int pixelSize, int wra
     TTF_Font* f = font(text.bold, pixelSize);
     if (!f) return e;
     TTF_SetFontWrappedAlign(f, wrappedAlign(text.alignment));
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(f, text.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+    SDL_Surface* drawn =
+        TTF_RenderUTF8_Blended_Wrapped(f, text.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
     if (!drawn) {
         Log::get("render")->warn("cannot draw the text '{}': {}", text.text, TTF_GetError());
         return e;
@@ -102,7 +105,8 @@ TextRenderer::Entry& TextRenderer::draw(const Text& text, int pixelSize, int wra
     std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
     const auto row = static_cast<size_t>(rgba->w) * 4;
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&pixels[static_cast<size_t>(y) * row], static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch, row);
+        std::memcpy(&pixels[static_cast<size_t>(y) * row],
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch, row);
     e.texture = std::make_shared<Texture>("text");
     e.texture->wrapMode = Texture::WrapMode::Clamp;
     e.texture->filterMode = Texture::FilterMode::Bilinear;
@@ -121,7 +125,8 @@ void TextRenderer::endFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
     // Memos go first: they point into the cache.
-    std::erase_if(memo_, [this](const auto& kv) { return !kv.second.entry || frame_ - kv.second.lastUsed > kKeepFrames || frame_ - kv.second.entry->lastUsed > kKeepFrames;
+    std::erase_if(memo_, [this](const auto& kv) {
+        return !kv.second.entry || frame_ - kv.second.lastUsed > kKeepFrames || frame_ - kv.second.entry->lastUsed > kKeepFrames;
     });
     std::erase_if(cache_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
 }

@@ -16,8 +16,8 @@
 namespace engine {
 
 namespace {
-constexpr float kHit = 1.5f;        // the ball reaches the stumps
-constexpr float kTitleIn = 1.7f;    // the title starts to show
+constexpr float kHit = 1.5f;     // the ball reaches the stumps
+constexpr float kTitleIn = 1.7f; // the title starts to show
 constexpr float kTitleFull = 2.7f;
 constexpr float kFadeOut = 4.5f;
 constexpr float kStumpsX = 548, kStumpsBase = 330, kStumpsTop = 228;
@@ -88,13 +88,15 @@ void paintStumps(Bitmap& out, float t) {
             by += -220.0f * s + 300.0f * s * s;
             alpha = Mathf::Clamp01(1.0f - s / 1.4f);
         }
-        out.fillRect(static_cast<int>(bx) - 1, static_cast<int>(by), static_cast<int>(bx) + 18, static_cast<int>(by) + 4, {wood.r, wood.g, wood.b, alpha});
+        out.fillRect(static_cast<int>(bx) - 1, static_cast<int>(by), static_cast<int>(bx) + 18, static_cast<int>(by) + 4,
+                     {wood.r, wood.g, wood.b, alpha});
     }
     if (t > kHit && t < kHit + 0.8f) {
         float s = (t - kHit) / 0.8f;
         for (int i = 0; i < 10; ++i) {
             float a = static_cast<float>(i) * 0.628f;
-            out.disc(kStumpsX - 16 + std::cos(a) * 60 * s, kStumpsBase - 62 + std::sin(a) * 40 * s, 3.0f * (1 - s) + 1, {1, 0.95f, 0.8f, 0.7f * (1 - s)});
+            out.disc(kStumpsX - 16 + std::cos(a) * 60 * s, kStumpsBase - 62 + std::sin(a) * 40 * s, 3.0f * (1 - s) + 1,
+                     {1, 0.95f, 0.8f, 0.7f * (1 - s)});
         }
     }
 }
@@ -148,7 +150,8 @@ std::shared_ptr<Bitmap> letterTitle() {
         Bitmap b(rgba->w, rgba->h);
         for (int y = 0; y < rgba->h; ++y)
             std::memcpy(&b.rgba[static_cast<size_t>(y) * static_cast<size_t>(b.width) * 4],
-                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch, static_cast<size_t>(b.width) * 4);
+                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                        static_cast<size_t>(b.width) * 4);
         SDL_FreeSurface(rgba);
         return b;
     };
@@ -243,7 +246,8 @@ std::shared_ptr<const AudioClip> VideoPlayer::soundtrack() {
         float peak = 0;
         for (float v : s) peak = std::max(peak, std::fabs(v));
         std::vector<int16_t> pcm(n);
-        for (size_t i = 0; i < n; ++i) pcm[i] = static_cast<int16_t>(std::lround(s[i] / std::max(peak, 1e-6f) * 0.85f * 32767.0f));
+        for (size_t i = 0; i < n; ++i)
+            pcm[i] = static_cast<int16_t>(std::lround(s[i] / std::max(peak, 1e-6f) * 0.85f * 32767.0f));
         return std::make_shared<const AudioClip>("title_clip", std::move(pcm), 1, kRate);
     }();
     return clip;

@@ -32,9 +32,9 @@ public:
     // Playback
     void Prepare(); // makes the first frame ready; isPrepared() from then on
     bool isPrepared() const { return prepared_; }
-    void Play();    // prepares if needed; from the start unless paused
+    void Play(); // prepares if needed; from the start unless paused
     void Pause();
-    void Stop();    // back to the start
+    void Stop(); // back to the start
     bool isPlaying() const { return playing_; }
     double time() const { return time_; }
     float length() const { return clipLength; }

@@ -1,7 +1,9 @@
 #include "game/menu/MainMenuHandler.h"
 
+#include "engine/audio/AudioSource.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/presentation/SoundManager.h"
 
 void MainMenuHandler::Start() {
     MenuManger* mm = MenuManger::instancee;
@@ -10,4 +12,8 @@ void MainMenuHandler::Start() {
     if (mm->state != MS::FIRST)
         mm->changeState(mm->mode == MenuManger::GAMEMODE::LEVELS_BAT ? MS::CHALLANGE : MS::MAINMENU);
     GameConstants::saveDifficulty(0);
+    SoundManager& sounds = SoundManager::ensure();
+    sounds.playsound(sounds.bg, sounds.bgmusic, 1.0f);
+    if (sounds.effect) sounds.effect->Stop();
+    if (sounds.effect2) sounds.effect2->Stop();
 }

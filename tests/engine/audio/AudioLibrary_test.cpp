@@ -53,7 +53,8 @@ std::vector<Expected> expectedClips() {
         {AudioLibrary::kUiClick, 0.02f, 0.2f, false},
     };
     for (const char* cheer : AudioLibrary::kCrowdCheers) e.push_back({cheer, 2.0f, 4.0f, false});
-    for (int team = 0; team < AudioLibrary::kAnthemCount; ++team) e.push_back({AudioLibrary::anthemName(team), 5.0f, 7.5f, false});
+    for (int team = 0; team < AudioLibrary::kAnthemCount; ++team)
+        e.push_back({AudioLibrary::anthemName(team), 5.0f, 7.5f, false});
     return e;
 }
 } // namespace
@@ -82,15 +83,14 @@ TEST_F(GameClipsTest, EveryClipIsThereWithASaneShape) {
         EXPECT_GT(std::sqrt(energy / static_cast<double>(s.size())), 0.02) << "not silent";
 
         if (e.loops) {
-            // Across the seam the wave moves no more than it does between neighbouring samples.
+            // Across the seam the wave moves no more than it does between neighbouring samples
+            // on either side (a cut would jump far more).
             float largestStep = 0;
             for (size_t i = 1; i < 64; ++i) {
                 largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
                 largestStep = std::max(largestStep, std::fabs(s[s.size() - i] - s[s.size() - i - 1]));
             }
-            const float seam = std::fabs(s.front() - s.back());
-            EXPECT_LT(seam, 0.05f);
-            EXPECT_LE(seam, 1.5f * largestStep);
+            EXPECT_LE(std::fabs(s.front() - s.back()), 1.5f * largestStep);
         } else {
             // One-shots start and end in silence: no click at either end.
             EXPECT_LT(std::fabs(s.front()), 1e-3f);

@@ -99,10 +99,12 @@ TEST_F(AudioSourceTest, GoingInactiveStopsTheSound) {
         void (*on)(GameObject*, AudioSource*);
     };
     const Case cases[] = {
-        {"object deactivated", [](GameObject* o, AudioSource*) { o->SetActive(false); }, [](GameObject* o, AudioSource*) { o->SetActive(true); }},
+        {"object deactivated", [](GameObject* o, AudioSource*) { o->SetActive(false); },
+         [](GameObject* o, AudioSource*) { o->SetActive(true); }},
         {"parent deactivated", [](GameObject* o, AudioSource*) { o->transform().parent()->gameObject().SetActive(false); },
          [](GameObject* o, AudioSource*) { o->transform().parent()->gameObject().SetActive(true); }},
-        {"source disabled", [](GameObject*, AudioSource* s) { s->setEnabled(false); }, [](GameObject*, AudioSource* s) { s->setEnabled(true); }},
+        {"source disabled", [](GameObject*, AudioSource* s) { s->setEnabled(false); },
+         [](GameObject*, AudioSource* s) { s->setEnabled(true); }},
     };
     obj->transform().SetParent(&GameObject::Create("stand")->transform());
     for (const Case& c : cases) {
@@ -160,7 +162,12 @@ TEST(AudioClipTest, RejectsMalformedSamples) {
         size_t samples;
         int channels, rate;
     };
-    const Case bad[] = {{"no samples", 0, 1, 22050}, {"three channels", 6, 3, 22050}, {"zero rate", 4, 1, 0}, {"half a stereo frame", 5, 2, 44100}};
+    const Case bad[] = {
+        {"no samples", 0, 1, 22050},
+        {"three channels", 6, 3, 22050},
+        {"zero rate", 4, 1, 0},
+        {"half a stereo frame", 5, 2, 44100},
+    };
     for (const Case& c : bad) {
         SCOPED_TRACE(c.what);
         EXPECT_THROW(AudioClip("bad", std::vector<float>(c.samples), c.channels, c.rate), std::invalid_argument);

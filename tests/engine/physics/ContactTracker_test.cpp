@@ -147,7 +147,8 @@ TEST_F(PhysicsTest, TriggerLetsTheBallThroughAndReportsBothWays) {
     EXPECT_EQ(count("zone:TriggerExit:ball"), 1);
     EXPECT_EQ(count("ball:TriggerExit:zone"), 1);
     EXPECT_GT(count("zone:TriggerStay:ball"), 2);
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("Collision") != l.npos; }), 0);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("Collision") != l.npos; }),
+              0);
     EXPECT_TRUE(startsWith(log.front(), "zone:TriggerEnter"));
     EXPECT_EQ(log.back(), "ball:TriggerExit:zone");
 }

@@ -78,8 +78,8 @@ protected:
     }
 
     // A cricket ball: 0.036 m, 0.16 kg, continuous.
-    static GameObject* makeBall(const engine::Vector3& position, float bounciness = 0.0f, const std::string& name = "ball") {
-        GameObject* b = GameObject::Create(name);
+    static GameObject* makeBall(const engine::Vector3& position, float bounciness = 0.0f) {
+        GameObject* b = GameObject::Create("ball");
         b->transform().localPosition = position;
         auto* sphere = b->AddComponent<engine::SphereCollider>();
         sphere->setRadius(kBallRadius);

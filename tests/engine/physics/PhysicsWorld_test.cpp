@@ -69,6 +69,26 @@ TEST_F(PhysicsTest, FastBallNeverPassesAThinStaticWall) {
     }
 }
 
+// A ball shaving the edge of a stump at full pace still hits it: the sweep uses the whole ball.
+TEST_F(PhysicsTest, FastBallGrazingAStumpHitsIt) {
+    for (float offset : {0.0f, 0.02f, 0.04f, 0.05f}) { // ball centre beside the stump's axis; touching below 0.0535
+        SCOPED_TRACE(testing::Message() << "offset " << offset);
+        World::get().clear();
+        GameObject* stump = GameObject::Create("stump");
+        stump->transform().localPosition = {0, 0.355f, 0};
+        stump->AddComponent<BoxCollider>()->setSize({0.035f, 0.71f, 0.035f});
+        GameObject* ball = makeBall({offset, 0.4f, -3.1f}, 0.5f);
+        record(stump);
+        auto* rb = ball->GetComponent<Rigidbody>();
+        rb->setUseGravity(false);
+        rb->setVelocity({0, 0, 40});
+        log.clear();
+        steps(10);
+        EXPECT_EQ(count("stump:CollisionEnter:ball"), 1);
+        EXPECT_LT(rb->velocity().z, 39.0f);
+    }
+}
+
 // A bat swung into the ball: the bat jumps up to 0.3 m a step, the ball 0.8 m the other way.
 TEST_F(PhysicsTest, FastBallNeverPassesAMovingKinematicBat) {
     for (float batSpeed : {0.0f, 5.0f, 10.0f, 15.0f}) {

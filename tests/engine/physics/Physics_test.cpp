@@ -60,3 +60,35 @@ TEST_F(PhysicsTest, RaycastNamesChildCollidersAndSeesMovesBeforeTheStep) {
     ASSERT_TRUE(Physics::Raycast({2, 0, 0}, {0, 0, 1}, 100, hit));
     EXPECT_NEAR(hit.distance, 7.8f, 1e-3f);
 }
+
+// Shapes take the object's world scale, centre and axes: seen through rays from the side.
+TEST_F(PhysicsTest, CollidersFollowWorldScaleCentreAndAxis) {
+    GameObject* rig = GameObject::Create("rig");
+    rig->transform().localScale = {2, 2, 2};
+    rig->transform().localRotation = Quaternion::Euler(0, 90, 0); // local z is world x
+    GameObject* part = GameObject::Create("part", rig);
+    auto* box = part->AddComponent<BoxCollider>();
+    box->setSize({1, 1, 0.5f});
+    box->setCenter({0, 0, 1}); // 2 m along world x once scaled and turned
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({10, 0, 0}, {-1, 0, 0}, 100, hit));
+    EXPECT_NEAR(hit.point.x, 2.5f, 1e-3f); // half of 0.5 * 2 beyond the centre
+    ASSERT_TRUE(Physics::Raycast({2, 10, 0}, {0, -1, 0}, 100, hit));
+    EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
+
+    rig->transform().localScale = {1, 1, 1}; // picked up at once
+    ASSERT_TRUE(Physics::Raycast({10, 0, 0}, {-1, 0, 0}, 100, hit));
+    EXPECT_NEAR(hit.point.x, 1.25f, 1e-3f);
+
+    // A capsule lying along x: 3 m long with its caps.
+    GameObject* beam = GameObject::Create("beam");
+    beam->transform().localPosition = {0, 0, 20};
+    auto* capsule = beam->AddComponent<CapsuleCollider>();
+    capsule->setRadius(0.25f);
+    capsule->setHeight(3);
+    capsule->setDirection(0);
+    ASSERT_TRUE(Physics::Raycast({10, 0, 20}, {-1, 0, 0}, 100, hit));
+    EXPECT_NEAR(hit.point.x, 1.5f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({0, 10, 20}, {0, -1, 0}, 100, hit));
+    EXPECT_NEAR(hit.point.y, 0.25f, 1e-3f);
+}

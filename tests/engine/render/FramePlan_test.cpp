@@ -76,6 +76,19 @@ TEST_F(FramePlanTest, OnlyWhatTheCameraCanSeeIsDrawn) {
     EXPECT_EQ(distances(plan().opaque), (std::vector<float>{12}));
 }
 
+TEST_F(FramePlanTest, SmallRoundPartsDrawInTheirCoarseCut) {
+    auto sphere = MeshLibrary::sphere(0.5f);
+    solid("near", {0, 0, 3}, opaque);
+    solid("far", {0, 0, 300}, opaque);
+    const FramePlan& p = plan();
+    ASSERT_EQ(p.opaque.size(), 2u);
+    EXPECT_EQ(p.opaque[0].mesh, sphere.get());
+    EXPECT_EQ(p.opaque[1].mesh, sphere->coarse.get());
+    // Narrowing the view magnifies: the far one fills enough pixels again.
+    camera->fieldOfView = 1;
+    EXPECT_EQ(plan().opaque.back().mesh, sphere.get());
+}
+
 TEST_F(FramePlanTest, CopiedMaterialChangesOnlyItsRenderer) {
     GameObject* a = solid("a", {0, 0, 5}, opaque);
     GameObject* b = solid("b", {0, 0, 6}, opaque);

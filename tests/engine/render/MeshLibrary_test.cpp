@@ -26,8 +26,24 @@ std::tuple<long, long, long> cell(const Vector3& p) {
 
 const std::vector<Shape>& shapes() {
     static const std::vector<Shape> s{
-        {"box", [] { return MeshLibrary::box({1, 2, 3}); }, true, true},
-        {"roundbox", [] { return MeshLibrary::roundedBox({0.3f, 0.5f, 0.2f}, 0.05f); }, true, true},
+        {"coarse roundbox",
+         [] {
+             return MeshLibrary::roundedBox({0.3f, 0.5f, 0.2f}, 0.05f)->coarse;
+         },
+         true, true},
+        {"coarse sphere", [] { return MeshLibrary::sphere(0.5f)->coarse; }, true, true},
+        {"coarse capsule", [] { return MeshLibrary::capsule(0.2f, 1.5f)->coarse; }, true, true},
+        {"coarse cylinder", [] { return MeshLibrary::cylinder(0.3f, 1.0f)->coarse; }, true, true},
+        {"box",
+         [] {
+             return MeshLibrary::box({1, 2, 3});
+         },
+         true, true},
+        {"roundbox",
+         [] {
+             return MeshLibrary::roundedBox({0.3f, 0.5f, 0.2f}, 0.05f);
+         },
+         true, true},
         {"sphere", [] { return MeshLibrary::sphere(0.5f); }, true, true},
         {"capsule", [] { return MeshLibrary::capsule(0.2f, 1.5f); }, true, true},
         {"cylinder", [] { return MeshLibrary::cylinder(0.3f, 1.0f); }, true, true},
@@ -108,6 +124,18 @@ TEST(MeshLibrary, SizesAndCountsMatchTheRequest) {
     float farthest = 0;
     for (const Vertex& v : round->vertices) farthest = std::max(farthest, v.position.magnitude());
     EXPECT_LT(farthest, Vector3(0.15f, 0.25f, 0.1f).magnitude() - 0.01f);
+}
+
+TEST(MeshLibrary, RoundShapesHaveACoarseCutOfTheSameSize) {
+    for (const auto& mesh : {MeshLibrary::roundedBox({0.3f, 0.5f, 0.2f}, 0.05f), MeshLibrary::sphere(0.5f),
+                             MeshLibrary::capsule(0.2f, 1.5f), MeshLibrary::cylinder(0.3f, 1.0f)}) {
+        SCOPED_TRACE(mesh->name);
+        ASSERT_TRUE(mesh->coarse);
+        EXPECT_LE(mesh->coarse->indices.size() * 2, mesh->indices.size()) << "at most half the triangles";
+        EXPECT_NEAR(mesh->coarse->boundsRadius(), mesh->boundsRadius(), 0.02f);
+        EXPECT_FALSE(mesh->coarse->coarse);
+    }
+    EXPECT_FALSE(MeshLibrary::box({1, 1, 1})->coarse) << "nothing to save on a box";
 }
 
 TEST(MeshLibrary, ShapeHintsNameTheSharedShapes) {

@@ -27,9 +27,17 @@ struct Named {
     int width, height;
 };
 const Named kNamed[] = {
-    {"kit/ind_home_shirt", 128, 128}, {"kit/ggl_away_dress", 128, 128}, {"flag/IND", 96, 64}, {"flag/XYZ", 96, 64},
-    {"logo/indian/GGL", 64, 64},      {"stadium/2", 512, 256},          {"crowd/7", 512, 256}, {"board/3", 512, 64},
-    {"grass", 256, 256},              {"pitch", 64, 512},               {"sky/clouds", 256, 256},
+    {"kit/ind_home_shirt", 128, 128},
+    {"kit/ggl_away_dress", 128, 128},
+    {"flag/IND", 96, 64},
+    {"flag/XYZ", 96, 64},
+    {"logo/indian/GGL", 64, 64},
+    {"stadium/2", 512, 256},
+    {"crowd/7", 512, 256},
+    {"board/3", 512, 64},
+    {"grass", 256, 256},
+    {"pitch", 64, 512},
+    {"sky/clouds", 256, 256},
 };
 } // namespace
 
@@ -43,7 +51,8 @@ TEST(ProceduralTextures, GameDataNamesPaintOnFirstUseAndOnlyThen) {
         // Not one flat colour (a flag of three bands has three).
         std::set<uint32_t> colours;
         const auto& px = t->pixels();
-        for (size_t i = 0; i < px.size(); i += 4) colours.insert(px[i] | px[i + 1] << 8 | px[i + 2] << 16 | static_cast<uint32_t>(px[i + 3]) << 24);
+        for (size_t i = 0; i < px.size(); i += 4)
+            colours.insert(px[i] | px[i + 1] << 8 | px[i + 2] << 16 | static_cast<uint32_t>(px[i + 3]) << 24);
         EXPECT_GE(colours.size(), 3u);
         uint64_t revision = t->revision();
         t->pixels();
@@ -71,7 +80,8 @@ TEST(ProceduralTextures, PicturesAreTheSameOnEveryRun) {
     EXPECT_EQ(ProceduralTextures::stadium(3).rgba, ProceduralTextures::stadium(3).rgba);
     EXPECT_NE(ProceduralTextures::stadium(3).rgba, ProceduralTextures::stadium(4).rgba);
     KitDescription home = ProceduralTextures::kitFor("ggl", "home");
-    EXPECT_EQ(ProceduralTextures::kitShirt(home).rgba, ProceduralTextures::kitShirt(ProceduralTextures::kitFor("GGL", "home")).rgba);
+    EXPECT_EQ(ProceduralTextures::kitShirt(home).rgba,
+              ProceduralTextures::kitShirt(ProceduralTextures::kitFor("GGL", "home")).rgba);
 }
 
 TEST(ProceduralTextures, GrassTileHoldsALightAndADarkMowingStripe) {

@@ -1,0 +1,20 @@
+#include "game/menu/AlertPanel.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/MenuManger.h"
+#include "game/menu/MessageArgs.h"
+
+void AlertPanel::Awake() {
+    exposeMessage("setText", [this](const engine::MessageArg& arg) { refresh(MessageArgs::text(arg)); });
+    exposeMessage("btntemp", [this] { btntemp(); });
+}
+
+void AlertPanel::refresh(const std::string& t) {
+    if (myText) myText->text = t;
+}
+
+void AlertPanel::btntemp() {
+    MenuManger* mm = MenuManger::instancee;
+    if (!mm) return;
+    mm->changeState(mm->alertbackstate == MenuManger::MenuState::FIRST ? mm->temp : mm->alertbackstate);
+}

@@ -1,0 +1,27 @@
+#include "game/menu/NotEnoughCoinListiner.h"
+
+#include "engine/services/Services.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameConstants.h"
+#include "game/core/MenuManger.h"
+
+#include <string>
+
+void NotEnoughCoinListiner::Awake() {
+    exposeMessage("refresh", [this] { refresh(); });
+    exposeMessage("back", [this] { back(); });
+    exposeMessage("watchAd", [this] { watchAd(); });
+}
+
+void NotEnoughCoinListiner::OnEnable() {
+    if (coinText) coinText->text = std::to_string(GameConstants::getCoin());
+}
+
+void NotEnoughCoinListiner::back() {
+    if (MenuManger* mm = MenuManger::instancee) mm->changeState(mm->coinbackstate);
+}
+
+void NotEnoughCoinListiner::watchAd() {
+    if (MenuManger* mm = MenuManger::instancee) mm->REWARDSTATE = MenuManger::REWARD::COIN50;
+    engine::Services::ads().requestRewarded("COIN50");
+}

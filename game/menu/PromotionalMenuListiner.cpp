@@ -1,0 +1,36 @@
+#include "game/menu/PromotionalMenuListiner.h"
+
+#include "engine/services/Services.h"
+#include "game/core/GameConstants.h"
+#include "game/core/MenuManger.h"
+
+#include <algorithm>
+
+namespace {
+void toBeat() {
+    if (MenuManger* mm = MenuManger::instancee) mm->changeState(MenuManger::MenuState::BEAT);
+}
+} // namespace
+
+void PromotionalMenuListiner::Awake() {
+    exposeMessage("refresh", [this] { refresh(); });
+    exposeMessage("gotogame", [this] { gotogame(); });
+    exposeMessage("close", [this] { close(); });
+}
+
+void PromotionalMenuListiner::refresh() { toBeat(); }
+
+void PromotionalMenuListiner::gotogame() {
+    engine::Services::analytics().logEvent("custom", "Promotion ", {{"Game Package ", targetlink}});
+    if (MenuManger* mm = MenuManger::instancee) GameConstants::DoPromoDone(mm->currentIndex);
+    engine::Services::store().openStorePage(targetlink);
+    GameConstants::saveBest(GameConstants::getBest() + 5);
+    toBeat();
+}
+
+void PromotionalMenuListiner::close() { toBeat(); }
+
+bool PromotionalMenuListiner::checkPackageAppIsPresent(const std::string& package) {
+    const std::vector<std::string> installed = engine::Services::store().installedPackages();
+    return std::find(installed.begin(), installed.end(), package) != installed.end();
+}

@@ -1,0 +1,54 @@
+#include "game/menu/SettingListiner.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Services.h"
+#include "game/core/GameConstants.h"
+#include "game/core/MenuManger.h"
+#include "game/menu/MatchSceneLoader.h"
+#include "game/presentation/SoundManager.h"
+
+void SettingListiner::Awake() {
+    exposeMessage("refresh", [this] { refresh(); });
+    exposeMessage("soundbtn", [this] { soundbtn(); });
+    exposeMessage("musicbtn", [this] { musicbtn(); });
+    exposeMessage("resetCup", [this] { resetCup(); });
+    exposeMessage("playTitorial", [this] { playTitorial(); });
+}
+
+void SettingListiner::refresh() {
+    for (engine::GameObject* o : {son, soff, mon, moff})
+        if (o) o->SetActive(false);
+    if (engine::GameObject* s = GameConstants::getSound() == 1 ? son : soff) s->SetActive(true);
+    if (engine::GameObject* m = GameConstants::getMusic() == 1 ? mon : moff) m->SetActive(true);
+}
+
+void SettingListiner::soundbtn() {
+    engine::AudioSource* bg = SoundManager::instance ? SoundManager::instance->bg : nullptr;
+    if (GameConstants::getSound() == 1) {
+        GameConstants::saveSound(0);
+        if (bg && bg->isPlaying()) bg->Stop();
+    } else {
+        GameConstants::saveSound(1);
+        if (bg && !bg->isPlaying()) bg->Play();
+    }
+    refresh();
+}
+
+void SettingListiner::musicbtn() {
+    GameConstants::saveMusic(GameConstants::getMusic() != 1 ? 1 : 0);
+    refresh();
+}
+
+void SettingListiner::resetCup() {
+    GameConstants::saveSTageReset();
+    GameConstants::saveAsianState(0);
+}
+
+void SettingListiner::playTitorial() {
+    engine::Services::analytics().logEvent("custom", "Game Mode", {{"Mode", "Net Practice"}});
+    GameConstants::saveOldTiturial(0);
+    GameConstants::saveTiturial(0);
+    if (MenuManger* mm = MenuManger::instancee) mm->mode = MenuManger::GAMEMODE::NETPRACTICE;
+    MatchSceneLoader::load(MenuManger::MenuState::SETTING);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The settings panel: the two audio switches (crosswise: "sound" is the music, "music" the
+// effects), the tournament reset and a replay of the tutorial.
+class SettingListiner : public engine::Behaviour {
+public:
+    engine::GameObject *son = nullptr, *soff = nullptr, *mon = nullptr, *moff = nullptr;
+
+    void Awake() override;
+
+    void refresh();
+    void soundbtn();
+    void musicbtn();
+    void resetCup();
+    void playTitorial();
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class Text;
+}
+
+// The statistics panel: matches won and lost, sixes and fours.
+class StatsListiner : public engine::Behaviour {
+public:
+    engine::Text *win = nullptr, *lose = nullptr, *six = nullptr, *four = nullptr;
+
+    void Awake() override;
+
+    void refresh();
+    void reset();
+    void back();
+};
