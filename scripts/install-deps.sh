@@ -10,7 +10,7 @@ PACKAGES=(
   libbullet-dev libsqlite3-dev libpugixml-dev nlohmann-json3-dev
   libspdlog-dev libfmt-dev libcli11-dev libstb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core python3
+  xvfb xauth xdotool fonts-dejavu-core python3
 )
 
 missing=()

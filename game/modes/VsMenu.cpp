@@ -126,7 +126,9 @@ void VsMenu::dressOpponent(int team) {
 void VsMenu::showTeams() {
     MenuManger* mm = MenuManger::instancee;
     if (!mm) return;
-    // The opponent was just drawn: point the game state at it before showing both sides.
+    // The opponent was just drawn: point the game state at the stored teams before showing them,
+    // as the match does when it starts.
+    mm->setLeague(GameConstants::getLeague());
     mm->setEnemyLeague(GameConstants::getEnemyLeague());
     auto put = [](engine::Image* flag, engine::Text* name, const Team* team) {
         if (!team) return;

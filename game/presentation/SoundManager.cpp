@@ -3,7 +3,6 @@
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "game/core/GameConstants.h"
 
 using engine::AudioLibrary;
@@ -86,6 +85,8 @@ bool SoundManager::allowed(const AudioSource* source) const {
 
 void SoundManager::playsound(AudioSource* source, const Clip& clip, float volume) {
     if (!source) return;
+    // The same sound goes on undisturbed; another one replaces what was playing.
+    if (source->isPlaying() && source->clip() != clip) source->Stop();
     source->setClip(clip);
     source->setVolume(volume);
     if (!source->isPlaying() && allowed(source)) source->Play();
@@ -100,9 +101,4 @@ void SoundManager::PlayBGSound() {
     if (!bg) return;
     bg->setClip(bgmusic);
     bg->Play();
-}
-
-SoundManager::Clip SoundManager::randomCheer() const {
-    if (cheerSound.empty()) return nullptr;
-    return cheerSound[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(cheerSound.size())))];
 }

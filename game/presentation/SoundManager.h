@@ -51,15 +51,12 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Sets the clip and volume; starts the source, unless it is already playing, when its
-    // setting allows.
+    // Sets the clip and volume. A source already playing this clip goes on without a restart;
+    // otherwise the clip starts from its beginning when the source's setting allows.
     void playsound(engine::AudioSource* source, const Clip& clip, float volume);
     void stopsounds();
     // The menu music, whatever the settings say (the win panel's way home).
     void PlayBGSound();
-
-    // A random entry of cheerSound (nullptr when there are none).
-    Clip randomCheer() const;
 
 private:
     bool allowed(const engine::AudioSource* source) const;

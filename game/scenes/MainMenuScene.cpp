@@ -1,77 +1,218 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
+#include "engine/services/ServiceConfig.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/menu/AlertPanel.h"
+#include "game/menu/ExitPanelListiner.h"
+#include "game/menu/FirstMenuListiner.h"
 #include "game/menu/MainMenuHandler.h"
+#include "game/menu/MainMenuListiner.h"
+#include "game/menu/MenuBackKey.h"
+#include "game/menu/MenuStateMessages.h"
+#include "game/menu/MenuTextures.h"
+#include "game/menu/ModeButtonPulse.h"
+#include "game/menu/NotEnoughCoinListiner.h"
+#include "game/menu/PromotionalMenuListiner.h"
+#include "game/menu/RateMenuLIstinner.h"
+#include "game/menu/SettingListiner.h"
+#include "game/menu/StatsListiner.h"
+#include "game/menu/UnlockPanel.h"
+#include "game/modes/QuickMatchListiner.h"
+#include "game/modes/VsMenu.h"
 #include "game/presentation/ScoreBoardMenu.h"
+#include "game/presentation/SoundManager.h"
 
+#include <stdexcept>
+#include <string>
+
+using engine::Button;
 using engine::GameObject;
 
 namespace {
 // Stadium pictures the match scene can show ("LastSelectedEnv" indexes them).
 constexpr int kStadiumCount = 4;
 
+// An authored object of a panel; a layout without it is a broken build, said at once.
+GameObject& at(GameObject& panel, const std::string& path) {
+    engine::Transform* t = panel.transform().Find(path);
+    if (!t) throw std::runtime_error("panel '" + panel.name + "' has no object '" + path + "'");
+    return t->gameObject();
+}
+
+template <class T>
+T* get(GameObject& panel, const std::string& path) {
+    T* c = at(panel, path).GetComponent<T>();
+    if (!c) throw std::runtime_error("'" + panel.name + "/" + path + "' lacks the control the panel needs");
+    return c;
+}
+
+void wireMainMenu(MenuManger& mm, GameObject& p) {
+    auto* l = p.AddComponent<MainMenuListiner>();
+    l->customObject = &at(p, "ModeContent/customObject");
+    l->extraObject = &at(p, "ModeContent/extraObject");
+    l->modeSelected = &at(p, "Tabs/ModesTab/modeSelected");
+    l->custumSelected = &at(p, "Tabs/CustomTab/custumSelected");
+    l->extraSelected = &at(p, "Tabs/ExtraTab/extraSelected");
+    for (const char* name : {"LevelModeButton", "BeatButton", "WorldCupButton", "TournamentButton", "ChallengeButton"})
+        l->allModeBeforeSequence.push_back(get<Button>(p, std::string("ModeContent/ModeRow/") + name));
+    l->allModeAfterSequence = l->allModeBeforeSequence;
+    l->trainingbtn = l->allModeBeforeSequence[0];
+    l->beatyourbestbutton = l->allModeBeforeSequence[1];
+    l->wordlcupbutton = l->allModeBeforeSequence[2];
+    l->leaguebutton = l->allModeBeforeSequence[3];
+    // The first mode breathes until the tutorial is done.
+    l->trainingbtn->gameObject().AddComponent<ModeButtonPulse>();
+    l->b1 = &engine::RectTransform::of(at(p, "ModeContent/ModeSlots/b1"));
+    l->b2 = &engine::RectTransform::of(at(p, "ModeContent/ModeSlots/b2"));
+    l->b3 = &engine::RectTransform::of(at(p, "ModeContent/ModeSlots/b3"));
+    l->b4 = &engine::RectTransform::of(at(p, "ModeContent/ModeSlots/b4"));
+    l->sound = get<engine::Image>(p, "TopBar/SoundButton/sound");
+    l->music = get<engine::Image>(p, "TopBar/MusicButton/music");
+    l->sound_on = engine::Texture::named("icon/sound_on");
+    l->sound_off = engine::Texture::named("icon/sound_off");
+    l->music_on = engine::Texture::named("icon/music_on");
+    l->music_off = engine::Texture::named("icon/music_off");
+    l->highScoreBeatYourBest = get<engine::Text>(p, "Tabs/highScoreBeatYourBest");
+    l->coinText = get<engine::Text>(p, "TopBar/CoinBox/coinText");
+    l->editNamePanelOfLeaderBoard = &at(p, "editNamePanelOfLeaderBoard");
+    l->leaderBoardButton = &at(p, "ModeContent/extraObject/LeaderboardButton");
+    mm.mainMneuListner = &p;
+}
+
+void wireQuickMatch(GameObject& p) {
+    auto* q = p.AddComponent<QuickMatchListiner>();
+    for (int i = 0; i < 7; ++i) {
+        q->myteamButtons.push_back(get<Button>(p, "MyTeams/" + std::to_string(i)));
+        q->teamButtons.push_back(get<Button>(p, "EnemyTeams/" + std::to_string(i)));
+    }
+    q->o2 = get<Button>(p, "Options/Overs/2");
+    q->o6 = get<Button>(p, "Options/Overs/6");
+    q->o8 = get<Button>(p, "Options/Overs/8");
+    q->d1 = get<Button>(p, "Options/Difficulty/3");
+    q->d2 = get<Button>(p, "Options/Difficulty/2");
+    q->d3 = get<Button>(p, "Options/Difficulty/1");
+    q->mycoins = get<engine::Text>(p, "TopBar/CoinBox/mycoins");
+}
+
+void wireVs(GameObject& p) {
+    auto* v = p.AddComponent<VsMenu>();
+    v->header = get<engine::Text>(p, "header");
+    v->my = get<engine::Image>(p, "my");
+    v->em = get<engine::Image>(p, "em");
+    v->myName = get<engine::Text>(p, "myName");
+    v->emName = get<engine::Text>(p, "emName");
+    v->f1 = get<engine::Image>(p, "Results/f1");
+    v->f2 = get<engine::Image>(p, "Results/f2");
+    v->f3 = get<engine::Image>(p, "Results/f3");
+    v->f4 = get<engine::Image>(p, "Results/f4");
+    v->fail = &at(p, "fail");
+    v->rules = &at(p, "rules");
+}
+
+void wireSmallPanels(MenuManger& mm) {
+    auto* settings = mm.SettingPanel->AddComponent<SettingListiner>();
+    GameObject& s = *mm.SettingPanel;
+    settings->son = &at(s, "Card/soundbtn/son");
+    settings->soff = &at(s, "Card/soundbtn/soff");
+    settings->mon = &at(s, "Card/musicbtn/mon");
+    settings->moff = &at(s, "Card/musicbtn/moff");
+
+    auto* stats = mm.StatsPanel->AddComponent<StatsListiner>();
+    stats->win = get<engine::Text>(*mm.StatsPanel, "Card/win");
+    stats->lose = get<engine::Text>(*mm.StatsPanel, "Card/lose");
+    stats->six = get<engine::Text>(*mm.StatsPanel, "Card/six");
+    stats->four = get<engine::Text>(*mm.StatsPanel, "Card/four");
+
+    mm.alertPanel->AddComponent<AlertPanel>()->myText = get<engine::Text>(*mm.alertPanel, "Card/myText");
+    mm.ExitPanel->AddComponent<ExitPanelListiner>();
+    mm.NotEnoughCoinPanel->AddComponent<NotEnoughCoinListiner>()->coinText =
+        get<engine::Text>(*mm.NotEnoughCoinPanel, "Card/CoinBox/coinText");
+    mm.unlockPanel->AddComponent<UnlockPanel>()->coinText = get<engine::Text>(*mm.unlockPanel, "Card/CoinBox/coinText");
+    mm.ratePanel->AddComponent<RateMenuLIstinner>();
+    mm.proPanel->AddComponent<PromotionalMenuListiner>()->targetlink = engine::ServiceConfig::get("promotedPackageId");
+    mm.firstPanel->AddComponent<FirstMenuListiner>();
+}
+
 void authorPanels(MenuManger& mm, GameObject* canvas) {
-    // Children of the canvas in this order; the object name is the panel's field name.
+    // Children of the canvas in this order; the object name is the panel's field name. Panels
+    // with a layout are read from assets/ui; the others are empty until their screen exists.
     struct Slot {
         const char* name;
         GameObject** field;
+        const char* layout;
     };
     const Slot slots[] = {
-        {"MainMenuPanel", &mm.MainMenuPanel},
-        {"firstPanel", &mm.firstPanel},
-        {"LoadingPanel", &mm.LoadingPanel},
-        {"TeamSelectionPanel", &mm.TeamSelectionPanel},
-        {"EnmeySelectionPanel", &mm.EnmeySelectionPanel},
-        {"asianSelectionPanel", &mm.asianSelectionPanel},
-        {"TournamentTeamSelection", &mm.TournamentTeamSelection},
-        {"BestSelectionPanel", &mm.BestSelectionPanel},
-        {"PlayerLineUpPanel", &mm.PlayerLineUpPanel},
-        {"quickPanel", &mm.quickPanel},
-        {"vsPanel", &mm.vsPanel},
-        {"WorldCupPanel", &mm.WorldCupPanel},
-        {"WorldCupChartPanel", &mm.WorldCupChartPanel},
-        {"IPLTeamSelection", &mm.IPLTeamSelection},
-        {"knockout", &mm.knockout},
-        {"IPLTrophy", &mm.IPLTrophy},
-        {"LevelMapPanel", &mm.LevelMapPanel},
-        {"challangePanel", &mm.challangePanel},
-        {"SettingPanel", &mm.SettingPanel},
-        {"StatsPanel", &mm.StatsPanel},
-        {"ExitPanel", &mm.ExitPanel},
-        {"alertPanel", &mm.alertPanel},
-        {"unlockPanel", &mm.unlockPanel},
-        {"NotEnoughCoinPanel", &mm.NotEnoughCoinPanel},
-        {"ratePanel", &mm.ratePanel},
-        {"proPanel", &mm.proPanel},
-        {"dailyBounusPanel", &mm.dailyBounusPanel},
-        {"UniformPanel", &mm.UniformPanel},
-        {"kitSelectionPanel", &mm.kitSelectionPanel},
-        {"CustumKitSelectionPanel", &mm.CustumKitSelectionPanel},
-        {"EnrSelectionPanel", &mm.EnrSelectionPanel},
-        {"ItemSelectionPanel", &mm.ItemSelectionPanel},
-        {"ItemProgressBarPanel", &mm.ItemProgressBarPanel},
-        {"avatarSelectionPanel", &mm.avatarSelectionPanel},
-        {"HUDPanel", &mm.HUDPanel},
-        {"PausePanel", &mm.PausePanel},
-        {"ScoreBoardPanel", &mm.ScoreBoardPanel},
-        {"SplashPanel", &mm.SplashPanel},
-        {"WinPanel", &mm.WinPanel},
-        {"LostPanel", &mm.LostPanel},
-        {"beatPanel", &mm.beatPanel},
-        {"LastChancePanel", &mm.LastChancePanel},
-        {"overPanel", &mm.overPanel},
-        {"allBatsUnlockingPanel", &mm.allBatsUnlockingPanel},
+        {"MainMenuPanel", &mm.MainMenuPanel, "main_menu.json"},
+        {"firstPanel", &mm.firstPanel, "first_panel.json"},
+        {"LoadingPanel", &mm.LoadingPanel, "loading.json"},
+        {"TeamSelectionPanel", &mm.TeamSelectionPanel, nullptr},
+        {"EnmeySelectionPanel", &mm.EnmeySelectionPanel, nullptr},
+        {"asianSelectionPanel", &mm.asianSelectionPanel, nullptr},
+        {"TournamentTeamSelection", &mm.TournamentTeamSelection, nullptr},
+        {"BestSelectionPanel", &mm.BestSelectionPanel, nullptr},
+        {"PlayerLineUpPanel", &mm.PlayerLineUpPanel, nullptr},
+        {"quickPanel", &mm.quickPanel, "quick_match.json"},
+        {"vsPanel", &mm.vsPanel, "vs.json"},
+        {"WorldCupPanel", &mm.WorldCupPanel, nullptr},
+        {"WorldCupChartPanel", &mm.WorldCupChartPanel, nullptr},
+        {"IPLTeamSelection", &mm.IPLTeamSelection, nullptr},
+        {"knockout", &mm.knockout, nullptr},
+        {"IPLTrophy", &mm.IPLTrophy, nullptr},
+        {"LevelMapPanel", &mm.LevelMapPanel, nullptr},
+        {"challangePanel", &mm.challangePanel, nullptr},
+        {"SettingPanel", &mm.SettingPanel, "setting.json"},
+        {"StatsPanel", &mm.StatsPanel, "stats.json"},
+        {"ExitPanel", &mm.ExitPanel, "exit.json"},
+        {"alertPanel", &mm.alertPanel, "alert.json"},
+        {"unlockPanel", &mm.unlockPanel, "unlock.json"},
+        {"NotEnoughCoinPanel", &mm.NotEnoughCoinPanel, "not_enough_coins.json"},
+        {"ratePanel", &mm.ratePanel, "rate.json"},
+        {"proPanel", &mm.proPanel, "promotion.json"},
+        {"dailyBounusPanel", &mm.dailyBounusPanel, nullptr},
+        {"UniformPanel", &mm.UniformPanel, nullptr},
+        {"kitSelectionPanel", &mm.kitSelectionPanel, nullptr},
+        {"CustumKitSelectionPanel", &mm.CustumKitSelectionPanel, nullptr},
+        {"EnrSelectionPanel", &mm.EnrSelectionPanel, nullptr},
+        {"ItemSelectionPanel", &mm.ItemSelectionPanel, nullptr},
+        {"ItemProgressBarPanel", &mm.ItemProgressBarPanel, nullptr},
+        {"avatarSelectionPanel", &mm.avatarSelectionPanel, nullptr},
+        {"HUDPanel", &mm.HUDPanel, nullptr},
+        {"PausePanel", &mm.PausePanel, nullptr},
+        {"ScoreBoardPanel", &mm.ScoreBoardPanel, nullptr},
+        {"SplashPanel", &mm.SplashPanel, nullptr},
+        {"WinPanel", &mm.WinPanel, nullptr},
+        {"LostPanel", &mm.LostPanel, nullptr},
+        {"beatPanel", &mm.beatPanel, nullptr},
+        {"LastChancePanel", &mm.LastChancePanel, nullptr},
+        {"overPanel", &mm.overPanel, nullptr},
+        {"allBatsUnlockingPanel", &mm.allBatsUnlockingPanel, nullptr},
     };
     for (const Slot& s : slots) {
-        GameObject* panel = GameObject::Create(s.name, canvas);
-        panel->SetActive(false);
+        GameObject* panel = s.layout ? engine::UiLayout::load(std::string("ui/") + s.layout, canvas) : GameObject::Create(s.name, canvas);
+        if (panel->name != s.name)
+            throw std::runtime_error(std::string("layout ") + s.layout + " builds '" + panel->name + "', not '" + s.name + "'");
         *s.field = panel;
+        // The main menu stays on through the build so that its listener is awake for the first
+        // switch, which refreshes the panel before showing it.
+        if (panel != mm.MainMenuPanel) panel->SetActive(false);
     }
     mm.ScoreBoardPanel->AddComponent<ScoreBoardMenu>();
     mm.loftButton = GameObject::Create("loftButton", mm.HUDPanel);
     mm.itemSelectionButton = GameObject::Create("itemSelectionButton", mm.HUDPanel);
+
+    wireMainMenu(mm, *mm.MainMenuPanel);
+    wireQuickMatch(*mm.quickPanel);
+    wireVs(*mm.vsPanel);
+    wireSmallPanels(mm);
 }
 
 void authorMaterials(MenuManger& mm) {
@@ -92,13 +233,18 @@ void authorMaterials(MenuManger& mm) {
 } // namespace
 
 void MainMenuScene::build(const GameData& data) {
+    MenuTextures::install();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->tag = "MainCanvas";
+    canvas->AddComponent<engine::Canvas>();
     auto* mm = canvas->AddComponent<MenuManger>();
+    canvas->AddComponent<MenuStateMessages>();
+    canvas->AddComponent<MenuBackKey>(); // after MenuManger, which quits from the main menu first
     mm->setAuthoredData(data);
     authorMaterials(*mm);
     authorPanels(*mm, canvas);
 
     GameObject::Create("GameConstants")->AddComponent<GameConstants>();
+    SoundManager::ensure();
     GameObject::Create("MainMenuHandler")->AddComponent<MainMenuHandler>();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real binary in a 1280x720 window under Xvfb with software OpenGL: three seconds in, its
-# screenshot has the window's size, shows a picture rather than a flat colour, and every control
-# the UI lists stands out from what is around it.
+# The real binary in a 1280x720 window under Xvfb with software OpenGL: the splash is tapped away,
+# and the menu's screenshot has the window's size, shows a picture rather than a flat colour, and
+# every control the UI lists stands out from what is around it.
 set -euo pipefail
 bin="$1" dir="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -10,8 +10,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v xvfb-run >/dev/null || fail "xvfb-run is not installed (Debian package xvfb)"
 
 export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
+printf 'wait 1\ntap 960 540\nwait 2\nexpect_state MAINMENU\n' >"$dir/menu.txt"
 set +e
-xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --data-dir "$dir/data" --seed 7 --seconds 3 \
+xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --data-dir "$dir/data" --seed 7 --script "$dir/menu.txt" \
   --screenshot "$dir/shot.png" --dump-ui >"$dir/out.txt" 2>"$dir/err.txt"
 status=$?
 set -e

@@ -239,6 +239,9 @@ TEST_F(PlayerPrefsTest, KillDuringWritesKeepsTheLastCompletedSave) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        // Saves the writer finished after the last report read but before the kill are in the pipe.
+        int32_t later = 0;
+        while (read(reports[0], &later, sizeof later) == sizeof later) completed = later;
         close(reports[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
         ASSERT_GE(completed, stopAt);

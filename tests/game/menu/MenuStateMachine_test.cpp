@@ -39,7 +39,7 @@ const Row kTable[] = {
     {MS::ASIANSELECTION, "asianSelectionPanel", MS::ASIANSELECTION, MS::MAINMENU},
     {MS::VS, "vsPanel", MS::VS, MS::MAINMENU},
     {MS::RATE, "ratePanel", MS::RATE, MS::EXIT},
-    {MS::PRO, "proPanel", MS::PRO, MS::BEAT},
+    {MS::PRO, "LastChancePanel", MS::PRO, MS::BEAT}, // the promotion passes on to the beat result
     {MS::FIRST, "firstPanel", MS::FIRST, MS::FIRST},
     {MS::BESTSELECTION, "BestSelectionPanel", MS::BESTSELECTION, MS::MAINMENU},
     {MS::UNIFORM, "UniformPanel", MS::UNIFORM, MS::QUICK},
@@ -54,17 +54,15 @@ const Row kTable[] = {
     {MS::WORLDCUPLEVELS, "WorldCupPanel", MS::WORLDCUPLEVELS, MS::QUICK},
 };
 
-// A panel's screen component: counts refreshes, may fail or switch state itself.
+// A panel's screen component: counts refreshes and may fail.
 class FakeScreen : public engine::Behaviour {
 public:
     int refreshes = 0;
     bool fail = false;
-    std::function<void()> onRefresh;
     void Awake() override {
         exposeMessage("refresh", [this] {
             ++refreshes;
             if (fail) throw std::runtime_error("refresh failed");
-            if (onRefresh) onRefresh();
         });
     }
 };
@@ -148,8 +146,6 @@ TEST_F(MenuStateMachineTest, FailingRefreshEndsTheSwitchWhereItFailed) {
 }
 
 TEST_F(MenuStateMachineTest, ProPassesThroughToTheBeatResult) {
-    auto* pro = mm->proPanel->AddComponent<FakeScreen>();
-    pro->onRefresh = [this] { mm->changeState(MS::BEAT); };
     GameConstants::isAvailedChance = true;
     startFrom(MS::HUD, MS::SETTING);
     mm->changeState(MS::PRO);

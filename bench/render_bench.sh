@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The stadium render benchmark in a 1280x720 window under Xvfb with software OpenGL: prints its
+# JSON line and writes a screenshot of the last frame.
+#   bench/render_bench.sh [BUILD_DIR] [OUT_DIR] [extra stadium_render_bench arguments]
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="${1:-$here/../build}"
+out="${2:-$build/bench-out}"
+shift $(( $# < 2 ? $# : 2 ))
+bin="$build/stadium_render_bench"
+[ -x "$bin" ] || { echo "no $bin: build the stadium_render_bench target first" >&2; exit 1; }
+command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed (Debian package xvfb)" >&2; exit 1; }
+mkdir -p "$out"
+export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
+xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --screenshot "$out/stadium_render.png" "$@" 2>"$out/stadium_render.log" \
+  | tee "$out/stadium_render.json"
+echo "screenshot: $out/stadium_render.png" >&2
