@@ -11,7 +11,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/World.h"
 #include "engine/platform/FrameStats.h"
@@ -31,7 +30,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -144,7 +142,8 @@ void buildScoreStrip() {
 struct Options {
     int frames = 600;
     int stadium = 0;
-    float fieldOfView = 40;
+    // Wide enough, from the reset pose, to show the far stand and a strip of sky above it.
+    float fieldOfView = 50;
     std::string screenshot;
 };
 

@@ -232,19 +232,12 @@ void MainMenuListiner::updateIcons() {
 }
 
 void MainMenuListiner::btnsound() {
-    engine::AudioSource* bg = SoundManager::instance ? SoundManager::instance->bg : nullptr;
-    if (GameConstants::getSound() == 1) {
-        GameConstants::saveSound(0);
-        if (bg && bg->isPlaying()) bg->Stop();
-    } else {
-        GameConstants::saveSound(1);
-        if (bg && !bg->isPlaying()) bg->Play();
-    }
+    SoundManager::toggleSoundSetting();
     updateIcons();
 }
 
 void MainMenuListiner::btnmusic() {
-    GameConstants::saveMusic(GameConstants::getMusic() != 1 ? 1 : 0);
+    SoundManager::toggleMusicSetting();
     updateIcons();
 }
 

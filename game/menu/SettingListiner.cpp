@@ -24,19 +24,12 @@ void SettingListiner::refresh() {
 }
 
 void SettingListiner::soundbtn() {
-    engine::AudioSource* bg = SoundManager::instance ? SoundManager::instance->bg : nullptr;
-    if (GameConstants::getSound() == 1) {
-        GameConstants::saveSound(0);
-        if (bg && bg->isPlaying()) bg->Stop();
-    } else {
-        GameConstants::saveSound(1);
-        if (bg && !bg->isPlaying()) bg->Play();
-    }
+    SoundManager::toggleSoundSetting();
     refresh();
 }
 
 void SettingListiner::musicbtn() {
-    GameConstants::saveMusic(GameConstants::getMusic() != 1 ? 1 : 0);
+    SoundManager::toggleMusicSetting();
     refresh();
 }
 

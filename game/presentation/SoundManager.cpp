@@ -102,3 +102,16 @@ void SoundManager::PlayBGSound() {
     bg->setClip(bgmusic);
     bg->Play();
 }
+
+void SoundManager::toggleSoundSetting() {
+    engine::AudioSource* music = instance ? instance->bg : nullptr;
+    if (GameConstants::getSound() == 1) {
+        GameConstants::saveSound(0);
+        if (music && music->isPlaying()) music->Stop();
+    } else {
+        GameConstants::saveSound(1);
+        if (music && !music->isPlaying()) music->Play();
+    }
+}
+
+void SoundManager::toggleMusicSetting() { GameConstants::saveMusic(GameConstants::getMusic() != 1 ? 1 : 0); }

@@ -58,6 +58,11 @@ public:
     // The menu music, whatever the settings say (the win panel's way home).
     void PlayBGSound();
 
+    // The settings' two switches, shared by the main menu and the settings panel: "sound" starts
+    // or stops the background music at once, "music" governs the next effect played.
+    static void toggleSoundSetting();
+    static void toggleMusicSetting();
+
 private:
     bool allowed(const engine::AudioSource* source) const;
 };

@@ -67,20 +67,41 @@ constexpr float kStandInner = 77.0f, kStandOuter = 89.0f, kStandTop = 12.0f;
 constexpr float kStandHalfArc = 36.0f; // degrees either side of the stand's middle
 constexpr float kPylonRadius = 86.0f, kPylonHeight = 42.0f;
 
-// Pictures painted here for names the engine does not know: a second outfield and the skies
-// of the other stadiums. Painted on first use, like the engine's own.
+// Pictures painted here for names the engine does not know: a second outfield, the boards and
+// the skies of the other stadiums. Painted on first use, like the engine's own.
 void addTextureGenerators() {
     using engine::Bitmap;
     using engine::ProceduralTextures;
-    Texture::addGenerator("grass/", [](const std::string&, Texture& t) {
+    Texture::addGenerator("grass/late", [](const std::string&, Texture& t) {
         // Late in the season: a drier, yellower cut.
         Bitmap img = ProceduralTextures::grass(Color::rgb8(104, 148, 60), Color::rgb8(82, 124, 46));
         t.setPixels(img.width, img.height, std::move(img.rgba));
     });
+    // The boards, painted at about the size the match's cameras see them, so they need no mip
+    // levels: under the software rasteriser one more mip-mapped picture in the frame cost some
+    // 8 ms a frame in the stadium render bench.
+    Texture::addGenerator("boards/", [](const std::string& name, Texture& t) {
+        constexpr int kShrink = 4;
+        Bitmap full = ProceduralTextures::adBoard(static_cast<uint32_t>(std::stoul(name.substr(7))));
+        Bitmap img(full.width / kShrink, full.height / kShrink);
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                float r = 0, g = 0, b = 0;
+                for (int dy = 0; dy < kShrink; ++dy)
+                    for (int dx = 0; dx < kShrink; ++dx) {
+                        Color c = full.get(x * kShrink + dx, y * kShrink + dy);
+                        r += c.r, g += c.g, b += c.b;
+                    }
+                constexpr float kArea = kShrink * kShrink;
+                img.set(x, y, {r / kArea, g / kArea, b / kArea, 1});
+            }
+        t.filterMode = Texture::FilterMode::Bilinear;
+        t.setPixels(img.width, img.height, std::move(img.rgba));
+    });
     // Clouds recoloured: brightness multiplied by `tint`, cover scaled and raised.
-    auto tinted = [](Color tint, float coverScale, float coverAdd) {
-        return [=](const std::string& name, Texture& t) {
-            Bitmap img = ProceduralTextures::clouds(static_cast<uint32_t>(std::hash<std::string>{}(name)));
+    auto tinted = [](uint32_t seed, Color tint, float coverScale, float coverAdd) {
+        return [=](const std::string&, Texture& t) {
+            Bitmap img = ProceduralTextures::clouds(seed);
             for (int y = 0; y < img.height; ++y)
                 for (int x = 0; x < img.width; ++x) {
                     Color c = img.get(x, y);
@@ -90,17 +111,15 @@ void addTextureGenerators() {
             t.setPixels(img.width, img.height, std::move(img.rgba));
         };
     };
-    Texture::addGenerator("sky/dusk", tinted({1.0f, 0.7f, 0.62f, 1}, 0.8f, 0.0f));
-    Texture::addGenerator("sky/overcast", tinted({0.8f, 0.8f, 0.82f, 1}, 0.5f, 0.5f));
-    Texture::addGenerator("sky/night", tinted({0.16f, 0.18f, 0.25f, 1}, 0.5f, 0.0f));
+    Texture::addGenerator("sky/dusk", tinted(11, {1.0f, 0.7f, 0.62f, 1}, 0.8f, 0.0f));
+    Texture::addGenerator("sky/overcast", tinted(12, {0.8f, 0.8f, 0.82f, 1}, 0.5f, 0.5f));
+    Texture::addGenerator("sky/night", tinted(13, {0.16f, 0.18f, 0.25f, 1}, 0.5f, 0.0f));
 }
 
-std::shared_ptr<Material> material(const std::string& name, Color color, const std::string& texture = {},
-                                   engine::Vector2 scale = {1, 1}) {
+std::shared_ptr<Material> material(const std::string& name, Color color, const std::string& texture = {}) {
     auto m = std::make_shared<Material>(name);
     m->color = color;
     if (!texture.empty()) m->mainTexture = Texture::named(texture);
-    m->mainTextureScale = scale;
     return m;
 }
 
@@ -155,7 +174,7 @@ std::shared_ptr<Mesh> arcBand(const std::string& name, float r0, float y0, float
     return mesh;
 }
 
-// A set of stumps from the stumps rig: three stumps and two bails as children of `name`.
+// A set of stumps from the stumps rig: the three stumps and two bails are its children.
 GameObject* stumps(const std::string& name, Vector3 at, GameObject* parent, bool animated) {
     GameObject* set = empty(name, parent, at);
     FigureBuilder::buildParts(*set, *engine::FigureRig::load("stumps_rig.json"),
@@ -202,7 +221,7 @@ void buildBoundary(StadiumDressing::Objects& out, GameObject* root, const Look& 
         float a0 = 360.0f * static_cast<float>(i) / kRuns;
         auto mesh = arcBand("boards", StadiumDressing::fenceRadius, 0, StadiumDressing::fenceRadius, 1.0f, a0,
                             a0 + 360.0f / kRuns, 8, std::round(runLength / kBoardLength));
-        std::string picture = "board/" + std::to_string(look.boardSeed + static_cast<uint32_t>(i));
+        std::string picture = "boards/" + std::to_string(look.boardSeed + static_cast<uint32_t>(i));
         solid("board" + std::to_string(i), mesh, material("board", Color::white(), picture), Vector3::zero(), out.adFence);
     }
     // The sightscreens straight behind each end, white so the ball stands out.

@@ -97,6 +97,8 @@ protected:
         MenuManger::instancee = nullptr;
         GameConstants::isAvailedChance = false;
         GameConstants::rateUsCount = 0;
+        engine::Application::quitRequested = false;
+        engine::Input::reset();
     }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) engine::GameLoop::runFrame(1.0f / 60.0f);

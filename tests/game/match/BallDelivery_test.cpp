@@ -1,0 +1,363 @@
+#include "../../engine/core/EngineFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/GameConstants.h"
+#include "game/match/Ball.h"
+#include "game/match/DeliveryTable.h"
+#include "game/match/Hint.h"
+#include "game/match/SwipeManager.h"
+
+#include <optional>
+#include <set>
+
+using engine::GameObject;
+using engine::Vector3;
+using P = BallThrowPower;
+
+namespace {
+
+constexpr Vector3 kRelease{0.62f, 1.72f, 8.23f};
+constexpr float kBounciness = 0.6f; // the pitch and the ball
+
+// Where the ball first meets the ground, and how high it is as it passes the batsman's stumps.
+class FlightProbe : public engine::Behaviour {
+public:
+    std::optional<Vector3> pitched;
+    std::optional<float> heightAtStumps;
+
+    void OnCollisionEnter(engine::Collision& c) override {
+        if (!pitched && c.collider->gameObject().CompareTag("ground") && c.contactCount() > 0)
+            pitched = c.GetContact(0).point;
+    }
+    void FixedUpdate() override {
+        const Vector3 now = transform().position();
+        if (!heightAtStumps && last_.z > -10.0f && now.z <= -10.0f) {
+            const float t = (last_.z + 10.0f) / (last_.z - now.z);
+            heightAtStumps = last_.y + (now.y - last_.y) * t;
+        }
+        last_ = now;
+    }
+
+private:
+    Vector3 last_ = kRelease;
+};
+
+// The delivery's part of the match ground: pitch, stumps, marker and the ball at the bowler's hand.
+class BallDeliveryTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::PhysicsWorld::reset();
+        engine::PhysicsWorld::install();
+        engine::PlayerPrefs::DeleteAll();
+        GameConstants::ballCounter = 0;
+        GameConstants::ballCounter_Jason = 0;
+
+        ground = GameObject::Create("ground");
+        ground->tag = "ground";
+        ground->transform().localPosition = {0, -0.5f, 0};
+        auto* box = ground->AddComponent<engine::BoxCollider>();
+        box->setSize({60, 1, 60});
+        box->setMaterial({kBounciness, 0.6f, 0.0f});
+
+        stamp = GameObject::Create("stamp");
+        stamp->transform().localPosition = {0, 0, -10};
+
+        GameObject* b = GameObject::Create("ball");
+        b->transform().localPosition = kRelease;
+        auto* sphere = b->AddComponent<engine::SphereCollider>();
+        sphere->setRadius(0.036f);
+        sphere->setMaterial({kBounciness, 0.6f, 0.0f});
+        auto* rb = b->AddComponent<engine::Rigidbody>();
+        rb->setMass(0.16f);
+        rb->setCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
+        ball = b->AddComponent<Ball>();
+        ball->stamp = stamp;
+        probe = b->AddComponent<FlightProbe>();
+
+        hint = &Hint::build(nullptr, {0, 0.01f, 0});
+        hint->ball = ball;
+        frames(1);
+    }
+    void TearDown() override {
+        engine::PlayerPrefs::DeleteAll();
+        GameConstants::ballCounter = 0;
+        GameConstants::ballCounter_Jason = 0;
+        EngineTest::TearDown();
+        engine::PhysicsWorld::reset();
+    }
+
+    void prepare(P type) {
+        for (int d = 0; d < 12; ++d)
+            if (DeliveryTable::forDraw(d)->type == type) {
+                ball->powerState = type;
+                ball->offsetz = DeliveryTable::forDraw(d)->offsetz;
+                ball->offsety = DeliveryTable::forDraw(d)->offsety;
+            }
+        ball->Hide();
+        ball->reset();
+        hint->move(0);
+    }
+    void bowl() {
+        ball->show();
+        ball->throwBall();
+    }
+
+    GameObject* ground = nullptr;
+    GameObject* stamp = nullptr;
+    Ball* ball = nullptr;
+    FlightProbe* probe = nullptr;
+    Hint* hint = nullptr;
+};
+
+struct Flight {
+    P type;
+    Vector3 release; // authored release velocity
+    int picture;
+};
+
+} // namespace
+
+TEST_F(BallDeliveryTest, EveryDeliveryPitchesAtItsMarkerAndCarriesOnToTheBatsman) {
+    const Flight flights[] = {
+        {P::ZERO, {-0.5794f, 1.3243f, -14.8984f}, 1},       {P::ONE, {-0.7449f, 1.3243f, -15.7261f}, 1},
+        {P::TWO, {-0.0828f, 1.3243f, -16.5538f}, 1},        {P::THREE, {0.2483f, 1.3243f, -17.3815f}, 1},
+        {P::LEGSPIN, {-0.9105f, 1.3243f, -15.7261f}, 5},    {P::OFFSPIN, {0.2483f, 1.3243f, -15.7261f}, 4},
+        {P::GOODLENGTH, {-0.7449f, 1.3243f, -17.8781f}, 1}, {P::FLIPPER, {-0.7449f, 1.3243f, -17.8781f}, 1},
+        {P::BOUNCER, {-0.7449f, 1.3243f, -11.5877f}, 1},    {P::YORKER, {-0.5794f, 1.3243f, -20.6923f}, 0},
+        {P::WIDE, {0.2483f, 1.3243f, -14.8984f}, 5},
+    };
+    for (const Flight& f : flights) {
+        SCOPED_TRACE("type " + std::to_string(static_cast<int>(f.type)));
+        probe->pitched.reset();
+        probe->heightAtStumps.reset();
+        prepare(f.type);
+        frames(2);
+        ASSERT_EQ(ball->state, Ball::BallState::idle);
+        EXPECT_TRUE(ball->rb->isKinematic()); // in the hand it waits for the release
+
+        const Vector3 marker = hint->transform().position();
+        EXPECT_FLOAT_EQ(marker.y, 0.01f);
+        for (int p = 1; p <= 5; ++p)
+            EXPECT_EQ(hint->transform().GetChild(p - 1)->gameObject().activeSelf(), p == f.picture) << "picture " << p;
+
+        bowl();
+        const Vector3 v = ball->rb->velocity();
+        EXPECT_NEAR(v.x, f.release.x, 1e-3f);
+        EXPECT_NEAR(v.y, f.release.y, 1e-3f);
+        EXPECT_NEAR(v.z, f.release.z, 1e-3f);
+        EXPECT_EQ(ball->state, Ball::BallState::throww);
+
+        frames(180);
+        ASSERT_TRUE(probe->pitched.has_value());
+        EXPECT_TRUE(ball->firstTip);
+        const float off = Vector3::Distance({probe->pitched->x, 0, probe->pitched->z}, {marker.x, 0, marker.z});
+        EXPECT_LT(off, 0.5f) << "pitched at " << probe->pitched->x << ", " << probe->pitched->z;
+        ASSERT_TRUE(probe->heightAtStumps.has_value()) << "never reached the batsman";
+    }
+}
+
+TEST_F(BallDeliveryTest, TheFirstBounceGivesEachTypeItsTrickOnceAndTheStumpsAreTracked) {
+    struct Case {
+        P type;
+        Vector3 change; // added to (1, -2, -10) at the first bounce
+    };
+    const Case cases[] = {
+        {P::BOUNCER, {0, 13, 16 * -0.2f - 15}}, {P::LEGSPIN, {1.5f, 2, -2 * 0.05f}}, {P::OFFSPIN, {-1.2f, 0, -3 * 0.05f}},
+        {P::FLIPPER, {-0.2f, -1, 16 * 0.18f}},  {P::WIDE, {1.5f, 1, 0}},            {P::YORKER, {0, 0, -2 * 0.35f}},
+        {P::THREE, {0, 0, -2 * 0.15f}},         {P::GOODLENGTH, {0, 0, -2 * 0.18f}},
+    };
+    ball->BallHightTemp = 2;
+    engine::Collision touch;
+    touch.collider = ground->GetComponent<engine::BoxCollider>();
+    touch.gameObject = ground;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(static_cast<int>(c.type)));
+        prepare(c.type);
+        bowl();
+        ball->rb->setUseGravity(false);
+        ball->rb->setVelocity({1, -2, -10});
+        ball->OnCollisionEnter(touch);
+        ball->OnCollisionEnter(touch); // a second touch of the ground changes nothing
+        const Vector3 v = ball->rb->velocity();
+        EXPECT_NEAR(v.x, 1.0f + c.change.x, 1e-4f);
+        EXPECT_NEAR(v.y, -2.0f + c.change.y, 1e-4f);
+        EXPECT_NEAR(v.z, -10.0f + c.change.z, 1e-4f);
+        ball->rb->setUseGravity(true);
+    }
+
+    frames(1);
+    EXPECT_NEAR(ball->distance, Vector3::Distance(ball->transform().position(), {0, 0, -10}), 1e-4f);
+}
+
+TEST_F(BallDeliveryTest, ATutorialDeliveryFreezesJustAfterPitchingUntilTheLessonIsDone) {
+    auto* swipe = GameObject::Create("swipe")->AddComponent<SwipeManager>();
+    ball->swipeManager = swipe;
+    int captions = 0;
+    ball->links.showTutorialText = [&] { ++captions; };
+    for (int tutorial : {Ball::tutorialCOVER, Ball::tutorialDONE}) {
+        SCOPED_TRACE(tutorial);
+        engine::Time::timeScale = 1.0f;
+        swipe->canSwipe = false;
+        captions = 0;
+        ball->links.tutorialState = [tutorial] { return tutorial; };
+        ball->getOffset();
+        prepare(ball->powerState);
+        bowl();
+        for (int i = 0; i < 120 && engine::Time::timeScale > 0.0f; ++i) frames(1);
+        const bool lesson = tutorial == Ball::tutorialCOVER;
+        EXPECT_TRUE(ball->firstTip);
+        EXPECT_EQ(engine::Time::timeScale == 0.0f, lesson);
+        EXPECT_EQ(swipe->canSwipe, lesson);
+        EXPECT_EQ(captions, lesson ? 1 : 0);
+        if (lesson) {
+            EXPECT_EQ(ball->state, Ball::BallState::throww);
+        }
+    }
+    engine::Time::timeScale = 1.0f;
+}
+
+TEST_F(BallDeliveryTest, TheBallShowsInTheHandInFlightOrInTheGloves) {
+    auto figure = [](const char* name) {
+        GameObject* o = GameObject::Create(name);
+        GameObject::Create(std::string(name) + "Mesh", o);
+        return o;
+    };
+    ball->fakeball = figure("fakeball");
+    ball->keepball = figure("keepball");
+    auto* mesh = ball->gameObject().AddComponent<engine::MeshRenderer>();
+    auto shows = [&](GameObject* o) {
+        const bool on = o->activeSelf();
+        EXPECT_EQ(o->transform().GetChild(0)->gameObject().activeSelf(), on) << o->name;
+        return on;
+    };
+    struct Case {
+        void (Ball::*op)();
+        bool kinematic, hand, gloves, own;
+    };
+    for (const Case& c : {Case{&Ball::Hide, true, true, false, false}, Case{&Ball::show, false, false, false, true},
+                          Case{&Ball::showKeeperBall, true, false, true, false}}) {
+        (ball->*c.op)();
+        EXPECT_EQ(ball->rb->isKinematic(), c.kinematic);
+        EXPECT_EQ(shows(ball->fakeball), c.hand);
+        EXPECT_EQ(shows(ball->keepball), c.gloves);
+        EXPECT_EQ(mesh->enabled(), c.own);
+    }
+
+    ball->show();
+    ball->transform().setPosition({3, 0.5f, -9});
+    ball->state = Ball::BallState::moving;
+    ball->groundHit = true;
+    ball->reset();
+    EXPECT_EQ(ball->state, Ball::BallState::idle);
+    EXPECT_FALSE(ball->groundHit);
+    EXPECT_EQ(ball->transform().position(), kRelease);
+}
+
+// The draws of the computer bowler against the types each stage of the innings allows.
+TEST_F(BallDeliveryTest, TheComputerBowlerUnlocksHarderBallsOverByOver) {
+    struct Stage {
+        int overno;
+        std::set<P> allowed;
+    };
+    const std::set<P> plain{P::ZERO, P::ONE, P::TWO, P::THREE};
+    std::set<P> spin = plain;
+    spin.insert({P::LEGSPIN, P::OFFSPIN});
+    std::set<P> length = spin;
+    length.insert({P::GOODLENGTH, P::FLIPPER});
+    std::set<P> all = length;
+    all.insert({P::BOUNCER, P::YORKER});
+    const Stage stages[] = {{-1, plain}, {0, plain}, {1, spin}, {2, length}, {3, all}, {9, all}};
+    int resets = 0;
+    ball->links.resetLoft = [&] { ++resets; };
+    for (uint64_t seed : {1u, 42u, 2026u})
+        for (const Stage& s : stages) {
+            engine::Random::InitState(seed);
+            ball->links.overno = [&s] { return s.overno; };
+            std::set<P> seen;
+            for (int i = 0; i < 300; ++i) {
+                ball->getOffset();
+                seen.insert(ball->powerState);
+                const auto row = DeliveryTable::forDraw(ball->rand);
+                ASSERT_TRUE(row.has_value());
+                EXPECT_EQ(row->type, ball->powerState);
+                EXPECT_EQ(row->offsetz, ball->offsetz);
+                EXPECT_EQ(row->offsety, ball->offsety);
+            }
+            EXPECT_EQ(seen, s.allowed) << "seed " << seed << " over " << s.overno;
+        }
+    EXPECT_EQ(resets, 3 * 6 * 300);
+
+    // A stroke lesson always bowls the ball it teaches.
+    ball->links.overno = [] { return 5; };
+    for (auto [tutorial, type] : {std::pair{Ball::tutorialSWEEP, P::ZERO}, std::pair{Ball::tutorialCOVER, P::TWO},
+                                  std::pair{Ball::tutorialCUT, P::TWO}, std::pair{Ball::tutorialDRIVE, P::ZERO}}) {
+        ball->links.tutorialState = [tutorial] { return tutorial; };
+        for (int i = 0; i < 20; ++i) {
+            ball->getOffset();
+            EXPECT_EQ(ball->powerState, type) << "tutorial " << tutorial;
+        }
+    }
+}
+
+TEST_F(BallDeliveryTest, EasyBallsComeFirstWhileTheAllowanceLasts) {
+    ball->links.overno = [] { return 5; };
+    GameConstants::ballCounter_Jason = 3;
+    for (int tutorialManager : {0, 1}) {
+        SCOPED_TRACE(tutorialManager);
+        engine::Random::InitState(7);
+        GameConstants::ballCounter = 0;
+        GameConstants::setTutorialManager(tutorialManager);
+        std::set<P> firstThree, after;
+        for (int balls = 0; balls < 3; ++balls)
+            for (int draw = 0; draw < 2; ++draw) { // a batting ball draws twice
+                ball->getOffset();
+                firstThree.insert(ball->powerState);
+            }
+        for (int i = 0; i < 100; ++i) {
+            ball->getOffset();
+            after.insert(ball->powerState);
+        }
+        EXPECT_EQ(GameConstants::ballCounter, tutorialManager ? 6 : 0);
+        if (tutorialManager) {
+            EXPECT_EQ(firstThree, std::set<P>{P::TWO});
+        } else {
+            EXPECT_NE(firstThree, std::set<P>{P::TWO});
+        }
+        EXPECT_GT(after.size(), 5u); // the allowance spent, the over decides again
+    }
+}
+
+TEST_F(BallDeliveryTest, TheBowlingSliderPicksTheTypeByRangeAndNeverAFullToss) {
+    struct Case {
+        float v;
+        P type;
+    };
+    const Case cases[] = {
+        {-1.0f, P::GOODLENGTH}, {0.0f, P::GOODLENGTH}, {0.5f, P::BOUNCER},    {1.7f, P::BOUNCER},
+        {2.0f, P::FLIPPER},     {2.8f, P::FLIPPER},    {2.85f, P::GOODLENGTH}, {2.9f, P::GOODLENGTH},
+        {3.6f, P::OFFSPIN},     {3.65f, P::GOODLENGTH}, {3.7f, P::LEGSPIN},    {4.2f, P::LEGSPIN},
+        {4.4f, P::GOODLENGTH},  {5.1f, P::GOODLENGTH}, {5.2f, P::GOODLENGTH}, {5.3f, P::WIDE},
+        {6.1f, P::WIDE},        {6.15f, P::GOODLENGTH}, {6.5f, P::YORKER},     {7.0f, P::YORKER},
+        {7.1f, P::GOODLENGTH},
+    };
+    int hidden = 0;
+    ball->links.hideBowlingSlider = [&] { ++hidden; };
+    ball->rand = 9;
+    for (const Case& c : cases) {
+        ball->setBowlingStyle(c.v);
+        EXPECT_EQ(ball->powerState, c.type) << "slider " << c.v;
+    }
+    ball->setBowlingStyle(5.0f);
+    EXPECT_EQ(ball->offsetz, 0.18f);
+    EXPECT_EQ(ball->offsety, -0.01f);
+    EXPECT_EQ(ball->rand, 9);
+    EXPECT_EQ(hidden, static_cast<int>(std::size(cases)) + 1);
+}
