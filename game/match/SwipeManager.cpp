@@ -1,5 +1,7 @@
 #include "game/match/SwipeManager.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/SwipeArea.h"
@@ -18,12 +20,16 @@ void SwipeManager::Awake() {
 }
 
 void SwipeManager::swipeStart(Vector2 position) {
-    if (bowlingMode() || !canSwipe) return;
+    if (bowlingMode()) return;
+    // Kept even before the release: a finger that goes down during the run-up and comes up while
+    // the ball flies is a real swipe, and its start must not be read as (0, 0).
     initial = Vector3(position.x, position.y, 0.0f);
+    pressed_ = true;
 }
 
 void SwipeManager::endStart(Vector2 position) {
-    if (bowlingMode() || !canSwipe) return;
+    const bool pressed = std::exchange(pressed_, false);
+    if (bowlingMode() || !canSwipe || !pressed) return;
     end = Vector3(position.x, position.y, 0.0f);
 
     const TutorialPhase phase = tutorialPhase();

@@ -49,4 +49,5 @@ private:
     bool bowlingMode() const;
     TutorialPhase tutorialPhase() const;
     void play(PlayerAnimState stroke);
+    bool pressed_ = false; // a press is held whose start is in `initial`
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/SwipeArea.h"
 #include "game/match/SwipeManager.h"
 
+#include <sstream>
 #include <vector>
 
 using engine::Vector2;
@@ -18,8 +19,9 @@ struct Swipe {
 };
 
 std::string describe(const Swipe& s) {
-    return "(" + std::to_string(s.x0) + "," + std::to_string(s.y0) + ") -> (" + std::to_string(s.x1) + "," +
-           std::to_string(s.y1) + ")";
+    std::ostringstream out;
+    out << "(" << s.x0 << "," << s.y0 << ") -> (" << s.x1 << "," << s.y1 << ")";
+    return out.str();
 }
 
 } // namespace
@@ -159,6 +161,22 @@ TEST_F(SwipeManagerTest, OneSwipePerBallInPlay) {
     manager->canSwipe = true; // next release
     swipe({900, 700, 900, 100});
     EXPECT_EQ(played, (std::vector<int>{static_cast<int>(S::sweep), static_cast<int>(S::flick)}));
+}
+
+TEST_F(SwipeManagerTest, APressHeldAcrossTheReleaseSwingsFromWhereItStarted) {
+    build(Mode::TOURNAMENT);
+    engine::PointerEvent down;
+    down.position = down.pressPosition = Vector2(900, 700);
+    area->pointerPressed(down); // during the run-up
+    manager->canSwipe = true;   // the ball is released
+    engine::PointerEvent up = down;
+    up.position = Vector2(900, 100);
+    area->pointerReleased(up);
+    EXPECT_EQ(played, std::vector<int>{static_cast<int>(S::flick)}) << "not a stroke read from (0, 0)";
+
+    manager->canSwipe = true;
+    area->pointerReleased(up); // a release without its press plays nothing
+    EXPECT_EQ(played.size(), 1u);
 }
 
 TEST_F(SwipeManagerTest, TutorialLessonsKeepSwipingUntilTheStrokeIsAccepted) {
