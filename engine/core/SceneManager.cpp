@@ -16,6 +16,7 @@ std::vector<Registered> gScenes;
 std::vector<SceneManager::LoadedCallback> gListeners;
 Scene gActive;
 int gPendingIndex = -1;
+uint64_t gLoadCount = 0;
 std::shared_ptr<AsyncOperation> gAsync;
 int gAsyncIndex = -1;
 
@@ -35,6 +36,7 @@ void activate(int index) {
     World& world = World::get();
     world.unloadScene();
     gActive = {gScenes[static_cast<size_t>(index)].name, index};
+    ++gLoadCount;
     Log::get("core")->info("scene '{}' loading", gActive.name);
     world.beginBuild(index + 1);
     try {
@@ -79,6 +81,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 }
 
 Scene SceneManager::GetActiveScene() { return gActive; }
+uint64_t SceneManager::loadCount() { return gLoadCount; }
 
 Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(gScenes.size())) return {};

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     static Scene GetActiveScene();
+    // Scenes activated so far: lets a caller notice a load without comparing names each frame.
+    static uint64_t loadCount();
     static Scene GetSceneByBuildIndex(int buildIndex);
 
     // Called after a scene's objects have woken.

@@ -28,7 +28,6 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
 namespace engine {
 
@@ -121,7 +120,7 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
     AudioLibrary::game(); // synthesised once, before the first scene asks for a clip
 
     bool windowOpen = true;
-    std::string lastScene;
+    uint64_t scenesSeen = 0;
     auto stepFrame = [&] {
         if (!windowOpen || Application::quitRequested) return;
         auto begin = std::chrono::steady_clock::now();
@@ -138,18 +137,11 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
         last = begin;
         Input::beginFrame();
         GameLoop::runFrame(dt);
-        const std::string scene = SceneManager::GetActiveScene().name;
-        if (scene != lastScene) {
-            stats.sceneEntered(scene, Time::unscaledTime);
-            lastScene = scene;
+        if (SceneManager::loadCount() != scenesSeen) {
+            scenesSeen = SceneManager::loadCount();
+            stats.sceneEntered(SceneManager::GetActiveScene().name, Time::unscaledTime);
         }
-        if (windowed) {
-            window.present();
-            if (Time::targetFrameRate > 0) {
-                auto frameEnd = begin + std::chrono::duration<double>(1.0 / Time::targetFrameRate);
-                std::this_thread::sleep_until(frameEnd);
-            }
-        }
+        if (windowed) window.present(); // paces to the display or Time::targetFrameRate
         stats.frameDone(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
     };
 

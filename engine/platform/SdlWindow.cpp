@@ -1,10 +1,12 @@
 #include "engine/platform/SdlWindow.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
@@ -135,9 +137,14 @@ void SdlWindow::present() {
         }
         return;
     }
-    if (swapWaits_) return;
+    // The game may ask for fewer frames than the display gives (Time::targetFrameRate).
+    auto period = framePeriod_;
+    if (Time::targetFrameRate > 0)
+        period = std::max(period, std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(1.0 / Time::targetFrameRate)));
+    if (swapWaits_ && period == framePeriod_) return;
     // Wait for the next tick of a steady rhythm; a late frame starts a new one instead of hurrying.
-    deadline_ += framePeriod_;
+    deadline_ += period;
     if (now > deadline_) {
         deadline_ = now;
         return;

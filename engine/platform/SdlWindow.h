@@ -23,7 +23,8 @@ public:
     // Drains pending events; returns false once the player closed the window.
     bool pumpEvents();
     // Shows the frame the renderer drew. Where the swap does not wait for the display (no vsync,
-    // as under Xvfb) it waits itself, so frames come at the display's rate either way.
+    // as under Xvfb) it waits itself, so frames come at the display's rate either way, or at
+    // Time::targetFrameRate when the game asks for fewer.
     void present();
     // The app came back from the background: the clock should not catch up.
     bool takeResumed() {

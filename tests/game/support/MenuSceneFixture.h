@@ -1,4 +1,5 @@
 #pragma once
+#include "../../engine/core/EngineFixture.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/GameObject.h"
@@ -67,7 +68,7 @@ public:
 };
 
 // The real game scenes on a fresh in-memory store, with recording services.
-class MenuSceneTest : public ::testing::Test {
+class MenuSceneTest : public EngineTest {
 protected:
     ServiceLog services;
 
@@ -87,11 +88,7 @@ protected:
         engine::Services::resetToLocal();
     }
     static void reset() {
-        engine::World::get().clear();
-        engine::SceneManager::clearRegistry();
-        engine::GameLoop::clearHooks();
-        engine::GameLoop::resetAccumulator();
-        engine::Time::reset();
+        EngineTest::resetEngine();
         engine::PlayerPrefs::close();
         engine::PlayerPrefs::DeleteAll();
         MenuManger::instancee = nullptr;
@@ -99,9 +96,6 @@ protected:
         GameConstants::rateUsCount = 0;
         engine::Application::quitRequested = false;
         engine::Input::reset();
-    }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::GameLoop::runFrame(1.0f / 60.0f);
     }
     // Loads the menu scene and runs until its objects have started.
     MenuManger& loadMenu() {
