@@ -10,11 +10,82 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameConstants.h"
+#include "game/core/MenuManger.h"
+#include "game/match/Bowler.h"
+#include "game/match/CameraFollow.h"
+#include "game/match/CameraLookAt.h"
+#include "game/match/Fielder2.h"
+#include "game/match/FieldingManager.h"
+#include "game/match/GameManager.h"
+#include "game/match/Loft.h"
+#include "game/match/Player.h"
 #include "game/match/SwipeManager.h"
+#include "game/match/Umpire.h"
+#include "game/presentation/CutManager.h"
+#include "game/presentation/HudManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/TitorialManager.h"
 
+using engine::GameObject;
 using engine::Vector3;
 using P = BallThrowPower;
+using S = PlayerAnimState;
+using C = BallHitCase;
+using Tutorial = TitorialManager::TitiralState;
+
+namespace {
+
+GameManager* match() { return GameManager::instance; }
+
+bool netPractice() {
+    return MenuManger::instancee && MenuManger::instancee->mode == MenuManger::GAMEMODE::NETPRACTICE;
+}
+
+bool isOut() { return match() && match()->isOut; }
+
+Tutorial tutorial() { return static_cast<Tutorial>(GameManager::tutorialState()); }
+
+void setActive(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+void menuHud() {
+    if (MenuManger::instancee) MenuManger::instancee->changeState(MenuManger::MenuState::HUD);
+}
+
+void hitValue(int value) {
+    if (HudManager::instance) HudManager::instance->sethitValue(value);
+}
+
+void stopAllFielders() {
+    if (FieldingManager::instance) FieldingManager::instance->stopallfielders();
+}
+
+void cut(CutManager::CutState s) {
+    if (CutManager::instance) CutManager::instance->changeState(static_cast<int>(s));
+}
+
+void umpireSignal(Umpire::AnimState s) {
+    if (match() && match()->UmpireScript) match()->UmpireScript->playAnimation(static_cast<int>(s));
+}
+
+template <class T>
+T* onMainCamera() {
+    GameObject* cam = GameObject::Find("Main Camera");
+    return cam ? cam->GetComponent<T>() : nullptr;
+}
+
+void pickerAnimation(GameObject* picker, Fielder2::AnimState s) {
+    if (Fielder2* f = picker ? picker->GetComponent<Fielder2>() : nullptr) f->playAnimation(static_cast<int>(s));
+}
+
+void showPickerBall(GameObject* picker) {
+    if (Fielder2* f = picker ? picker->GetComponent<Fielder2>() : nullptr) setActive(f->fakeball, true);
+}
+
+} // namespace
+
+// ---- Lifecycle
 
 void Ball::Awake() {
     initialPosition = transform().position();
@@ -27,32 +98,37 @@ void Ball::Start() {
     groundHit = false;
 }
 
+GameObject* Ball::stumps() const {
+    if (stamp) return stamp;
+    return match() ? match()->stamp : nullptr;
+}
+
+void Ball::FixedUpdate() { approachVelocity_ = velocity(); }
+
 void Ball::Update() {
-    if (stamp) distance = Vector3::Distance(transform().position(), stamp->transform().position());
+    if (GameObject* s = stumps()) distance = Vector3::Distance(transform().position(), s->transform().position());
+    bowledTest();
 }
 
-void Ball::OnCollisionEnter(engine::Collision& collision) {
-    if (firstTip || !collision.collider || !collision.collider->gameObject().CompareTag("ground")) return;
-    firstTip = true;
-    const int tutorial = tutorialState();
-    if (tutorial != tutorialOFF && tutorial != tutorialDONE && state == BallState::throww)
-        Invoke(&Ball::stopTime, 0.2f);
-    firstBounce();
-}
-
-void Ball::firstBounce() {
-    if (!rb) return;
-    Vector3 v = rb->velocity();
-    switch (powerState) {
-    case P::BOUNCER: v = {v.x, v.y + 13.0f, v.z + 16.0f * offsetz - 15.0f}; break;
-    case P::LEGSPIN: v = {v.x + 1.5f, v.y + static_cast<float>(BallHightTemp), v.z - 2.0f * offsetz}; break;
-    case P::OFFSPIN: v = {v.x - 1.2f, v.y, v.z - 3.0f * offsetz}; break;
-    case P::FLIPPER: v = {v.x - 0.2f, v.y - 1.0f, v.z + 16.0f * offsetz}; break;
-    case P::WIDE: v = {v.x + 1.5f, v.y + 1.0f, v.z - 5.0f * offsetz}; break;
-    default: v.z -= 2.0f * offsetz; break;
+// Passing the stumps unhit breaks them, except on the easy draws and during the lessons. The ball
+// runs on in slow motion to the keeper, who hands over to the umpire.
+void Ball::bowledTest() {
+    GameManager* gm = match();
+    if (!gm || gm->isOut) return;
+    if (distance > 0.5f && distance < 1.1f && state == BallState::throww && !gotHit && rand != 2 && rand != 3 &&
+        tutorial() == Tutorial::OFF) {
+        engine::Time::timeScale = 0.2f;
+        gm->playOut();
     }
-    rb->setVelocity(v);
 }
+
+Vector3 Ball::velocity() const { return rb ? rb->velocity() : Vector3::zero(); }
+
+void Ball::setVelocity(const Vector3& v) {
+    if (rb) rb->setVelocity(v);
+}
+
+// ---- Delivery
 
 void Ball::apply(const DeliveryTable::Delivery& delivery) {
     powerState = delivery.type;
@@ -61,12 +137,12 @@ void Ball::apply(const DeliveryTable::Delivery& delivery) {
 }
 
 void Ball::getOffset() {
-    int d = engine::Random::Range(0, DeliveryTable::drawRange(links.overno ? links.overno() : 0));
-    switch (tutorialState()) {
-    case tutorialSWEEP: d = 0; break;
-    case tutorialCOVER: d = 2; break;
-    case tutorialCUT: d = 2; break;
-    case tutorialDRIVE: d = 0; break;
+    int d = engine::Random::Range(0, DeliveryTable::drawRange(match() ? match()->overno : 0));
+    switch (tutorial()) {
+    case Tutorial::SWEEP: d = 0; break;
+    case Tutorial::COVER: d = 2; break;
+    case Tutorial::CUT: d = 2; break;
+    case Tutorial::DRIVE: d = 0; break;
     default: break;
     }
     // With "TutorialManager" on, the first balls since the game started are easy ones. The batting
@@ -78,12 +154,16 @@ void Ball::getOffset() {
     apply(*DeliveryTable::forDraw(d));
     rand = d;
     // A loft is armed for one delivery only.
-    if (links.resetLoft) links.resetLoft();
+    if (MenuManger::instancee && MenuManger::instancee->loftButton)
+        if (Loft* loft = MenuManger::instancee->loftButton->GetComponent<Loft>()) {
+            loft->ResetLoftValuees();
+            loft->CheckLoftAvailable();
+        }
 }
 
 void Ball::setBowlingStyle(float target) {
     apply(DeliveryTable::forSlider(target));
-    if (links.hideBowlingSlider) links.hideBowlingSlider();
+    if (HudManager::instance) setActive(HudManager::instance->bowlingSlider, false);
 }
 
 Vector3 Ball::releaseVelocity() const {
@@ -98,17 +178,51 @@ void Ball::throwBall() {
     if (trail) trail->setEnabled(true);
     groundHit = false;
     transform().setPosition(initialPosition);
-    if (rb) rb->setVelocity(releaseVelocity());
+    setVelocity(releaseVelocity());
     state = BallState::throww;
 
-    const bool net = links.netPractice && links.netPractice();
+    const bool net = netPractice();
     if (netcollider) netcollider->setEnabled(net);
     if (SoundManager* sound = SoundManager::instance)
         sound->playsound(sound->effect, net ? sound->throwEffect2 : sound->throwingeffect, 1.0f);
-    if (links.stopCameraFollow) links.stopCameraFollow();
+    if (auto* follow = onMainCamera<CameraFollow>()) follow->setEnabled(false);
 }
 
-void Ball::showFigure(engine::GameObject* figure, bool on) {
+void Ball::firstBounce() {
+    Vector3 v = velocity();
+    switch (powerState) {
+    case P::BOUNCER: {
+        // The bouncer's kick goes on the velocity it came down with: added to what the pitch
+        // has already returned it would climb over the batsman's head, out of every fielder's
+        // and the keeper's reach, and the ball would never end.
+        const Vector3 in = approachVelocity_;
+        v = {in.x, in.y + 13.0f, in.z + 16.0f * offsetz - 15.0f};
+        break;
+    }
+    case P::LEGSPIN: v = {v.x + 1.5f, v.y + static_cast<float>(BallHightTemp), v.z - 2.0f * offsetz}; break;
+    case P::OFFSPIN: v = {v.x - 1.2f, v.y, v.z - 3.0f * offsetz}; break;
+    case P::FLIPPER: v = {v.x - 0.2f, v.y - 1.0f, v.z + 16.0f * offsetz}; break;
+    case P::WIDE: v = {v.x + 1.5f, v.y + 1.0f, v.z - 5.0f * offsetz}; break;
+    default: v.z -= 2.0f * offsetz; break;
+    }
+    setVelocity(v);
+}
+
+void Ball::stopTime() {
+    if (tutorial() == Tutorial::DONE || state != BallState::throww) return;
+    if (SwipeManager* swipe = swipeManager ? swipeManager : (match() ? match()->swipeManager : nullptr))
+        swipe->canSwipe = true;
+    engine::Time::timeScale = 0.0f;
+    if (HudManager* hud = HudManager::instance) {
+        setActive(hud->titorialText, true);
+        setActive(hud->titorialTextBG, true);
+    }
+    if (TitorialManager::instance) TitorialManager::instance->setText();
+}
+
+// ---- Showing
+
+void Ball::showFigure(GameObject* figure, bool on) {
     if (!figure) return;
     figure->SetActive(on);
     if (engine::Transform* mesh = figure->transform().GetChild(0)) mesh->gameObject().SetActive(on);
@@ -142,14 +256,405 @@ void Ball::showKeeperBall() {
 void Ball::reset() {
     if (trail) trail->setEnabled(false);
     groundHit = false;
-    if (rb) rb->setVelocity(Vector3::zero());
+    setVelocity(Vector3::zero());
     transform().setPosition(initialPosition);
     state = BallState::idle;
 }
 
-void Ball::stopTime() {
-    if (tutorialState() == tutorialDONE || state != BallState::throww) return;
-    if (swipeManager) swipeManager->canSwipe = true;
-    engine::Time::timeScale = 0.0f;
-    if (links.showTutorialText) links.showTutorialText();
+// ---- The bat
+
+void Ball::sixAndCheer(float volume) {
+    SoundManager* sound = SoundManager::instance;
+    if (!sound) return;
+    sound->playsound(sound->effect2, sound->sixeffect3, volume);
+    if (!sound->cheerSound.empty())
+        sound->playsound(sound->effect3,
+                         sound->cheerSound[engine::Random::Range(0, static_cast<int>(sound->cheerSound.size()))], 1.0f);
+}
+
+void Ball::playHitSound() {
+    if (SoundManager* sound = SoundManager::instance) sound->playsound(sound->effect, sound->hiteffect, 1.0f);
+}
+
+// A lesson's stroke always connects, with a fixed shot, and moves the lesson on.
+bool Ball::tutorialLesson(PlayerAnimState stroke, float r) {
+    struct Lesson {
+        Tutorial lesson;
+        S stroke;
+        float force, height, reach; // K = reach - d
+        Vector3 shape;              // the velocity over K; x of the sweep also takes r
+        Tutorial next;
+    };
+    static constexpr Lesson lessons[] = {
+        {Tutorial::SWEEP, S::sweep, 2.5f, 0.3f, 13.5f, {-1.8f, 1.0f, -1.9f}, Tutorial::COVER},
+        {Tutorial::COVER, S::cover, 0.2f, 0.01f, 11.2f, {5.0f, 1.0f, 2.2f}, Tutorial::CUT},
+        {Tutorial::CUT, S::cut, 0.32f, 0.02f, 11.32f, {3.0f, 1.0f, 2.2f}, Tutorial::DRIVE},
+        {Tutorial::DRIVE, S::drive, 0.3f, 0.03f, 11.3f, {-2.0f, 1.0f, 2.2f}, Tutorial::DONE},
+    };
+    const Tutorial now = tutorial();
+    for (const Lesson& l : lessons) {
+        if (l.lesson != now || l.stroke != stroke) continue;
+        state = BallState::moving;
+        gotHit = true;
+        offsetforce = l.force;
+        offsetforceHeight = l.height;
+        const float k = l.reach - distance;
+        const float x = l.stroke == S::sweep ? r + l.shape.x : l.shape.x;
+        setVelocity({x * k, l.shape.y * k, l.shape.z * k});
+        playHitSound();
+        Invoke(&Ball::shift, 0.5f);
+        if (TitorialManager::instance) TitorialManager::instance->state = l.next;
+        if (l.next == Tutorial::DONE) {
+            offsetforce = -1.0f;
+            offsetforceHeight = 0.0f;
+        }
+        return true;
+    }
+    return false;
+}
+
+Ball::Shot Ball::shotFor(PlayerAnimState stroke, float r) const {
+    const float d = distance, F = offsetforce, H = offsetforceHeight, tf = timefactor;
+    const bool best = casee == C::BEST, avg = casee == C::AVG, bad = casee == C::BAD;
+    Shot s;
+    switch (stroke) {
+    case S::pull:
+        if (best) {
+            const float k = F + 14 - d;
+            s.velocity = Vector3{(r - 1.5f) * k, (H + 1.3f) * k, 2.2f * k};
+            s.cheer = 1.0f;
+            s.cheerInNets = false;
+        }
+        s.shift = true;
+        break;
+    case S::straight:
+        s.velocity = Vector3{-100 * tf, (H + 0.3f) * 500 * tf, 150 * tf};
+        s.resetGround = true;
+        break;
+    case S::sweep:
+        if (best) {
+            const float k = 14 - d;
+            const bool loft = match() && match()->isLoftReady;
+            s.velocity = Vector3{(r - 1.8f) * k, (loft ? 1.8f : 1.2f) * k, -1.9f * k};
+            s.cheer = 1.0f;
+        } else if (bad) {
+            const float e = F + 14;
+            s.velocity = Vector3{-1.8f * e, e, -1.9f * e};
+        }
+        s.shift = s.resetGround = true;
+        break;
+    case S::cover:
+        if (best) {
+            const float k = F + 11 - d;
+            s.velocity = Vector3{5 * k, H * k, 2.2f * k};
+            s.cheer = 0.5f;
+        } else if (bad) {
+            const float e = F + 11;
+            s.velocity = Vector3{0.8f * e, (H + 1) * e, -2.2f * e};
+        }
+        s.shift = true;
+        break;
+    case S::cut:
+        if (best) {
+            const float k = F + 11 - d;
+            s.velocity = Vector3{4 * k, (H + 1) * k, 2.2f * k};
+            s.cheer = 0.5f;
+        } else if (avg) {
+            s.velocity = Vector3{21, 7 * H, 15.4f};
+        } else if (bad) {
+            const float k = F + 9 - d;
+            s.velocity = Vector3{2.5f * k, (H + 1) * k, 2.2f * k};
+        }
+        s.shift = true;
+        break;
+    case S::reverse:
+        if (best) {
+            const float k = F + 13 - d;
+            s.velocity = Vector3{0.8f * k, H * k, -2.2f * k};
+        }
+        s.shift = true;
+        break;
+    case S::hock:
+        if (best) {
+            const float k = F + 16 - d;
+            s.velocity = Vector3{(r - 2.2f) * k, (H + 1.3f) * k, 2.2f * k};
+            s.cheer = 0.5f;
+            s.cheerInNets = false;
+        }
+        s.shift = s.resetGround = true;
+        break;
+    case S::helicoptor:
+        if (best) {
+            const float k = F + 13 - d;
+            s.velocity = Vector3{0, (H + 1.5f) * k, 2.9f * k};
+            s.cheer = 0.5f;
+            s.cheerInNets = false;
+        } else if (avg) {
+            const float k = F + 15.5f - d;
+            s.velocity = Vector3{0, H * k, 2.9f * k};
+        }
+        s.shift = s.resetGround = true;
+        break;
+    case S::defence:
+        s.velocity = Vector3{600 * tf, 150 * tf, 150 * tf};
+        break;
+    case S::flick:
+        if (best || avg) {
+            const float k = F + (best ? 13.0f : 11.0f) - d;
+            s.velocity = Vector3{0, H * k, 2.9f * k};
+            if (best) s.cheer = 0.5f;
+        }
+        s.shift = true;
+        break;
+    case S::uper:
+        // The upper cut reaches only a ball right at the batsman.
+        if (d >= 6) {
+            s.hit = false;
+            break;
+        }
+        if (best) {
+            const float e = F + 15;
+            s.velocity = Vector3{0.34f * e, (H + 2) * e, 2.2f * e};
+            s.cheer = 0.5f;
+        }
+        s.shift = true;
+        break;
+    case S::drive:
+        if (best || avg) {
+            const float k = F + (best ? 11.0f : 7.0f) - d;
+            s.velocity = Vector3{-2 * k, H * k, 2.2f * k};
+            if (best) s.cheer = 0.5f;
+        } else if (bad) {
+            s.velocity = Vector3{24, 8 * (H + 1), -17.6f};
+        }
+        s.shift = true;
+        break;
+    default: // front, square, leave and the rest never touch the ball
+        s.hit = false;
+        break;
+    }
+    return s;
+}
+
+void Ball::newMove(int current) {
+    const float r = engine::Random::Range(-1.8f, 1.8f);
+    const S stroke = static_cast<S>(current);
+    groundHit = false;
+    if (!hitEnable) hitValue(hitUntimed);
+
+    if (tutorialLesson(stroke, r)) {
+        groundHit = false;
+        return;
+    }
+
+    const float window = static_cast<float>(GameConstants::getDifficulty()) + 15.5f;
+    if (!(distance < window) || state != BallState::throww || casee == C::WORSE) {
+        hitValue(hitMissed);
+        groundHit = false;
+        return;
+    }
+
+    state = BallState::moving;
+    hitValue(hitMet);
+    const Shot shot = shotFor(stroke, r);
+    const bool net = netPractice();
+    if (shot.hit) {
+        gotHit = true;
+        if (shot.velocity) setVelocity(*shot.velocity);
+        if (casee == C::BEST && shot.cheer > 0.0f && (shot.cheerInNets || !net)) sixAndCheer(shot.cheer);
+        if (shot.resetGround) Invoke(&Ball::ResetGroundBool, 0.25f);
+        if (shot.shift) Invoke(&Ball::shift, 0.5f);
+    }
+
+    HudManager* hud = HudManager::instance;
+    if (gotHit) {
+        if (hud) setActive(hud->fullHud, false);
+        playHitSound();
+        if (!net && FieldingManager::instance)
+            FieldingManager::instance->changestate(static_cast<int>(FieldingManager::ControlllerState::ON));
+    } else if (hud) {
+        setActive(hud->fullHud, true);
+        if (!net) setActive(hud->justbuttonHud, true);
+    }
+    groundHit = false;
+}
+
+void Ball::shift() {
+    GameObject* cam = GameObject::Find("Main Camera");
+    if (!cam) return;
+    auto* follow = cam->GetComponent<CameraFollow>();
+    if (netPractice()) {
+        if (follow) follow->setEnabled(false);
+        return;
+    }
+    if (state == BallState::throww) return;
+    if (follow) follow->setEnabled(false);
+    if (auto* look = cam->GetComponent<CameraLookAt>()) look->setEnabled(true);
+}
+
+void Ball::ResetGroundBool() { groundHit = false; }
+
+// ---- Contacts
+
+void Ball::OnCollisionEnter(engine::Collision& collision) {
+    if (!collision.collider) return;
+    GameObject& other = collision.collider->gameObject();
+
+    if (!firstTip && other.CompareTag("ground")) {
+        firstTip = true;
+        const Tutorial t = tutorial();
+        if (t != Tutorial::OFF && t != Tutorial::DONE && state == BallState::throww) Invoke(&Ball::stopTime, 0.2f);
+        firstBounce();
+    }
+    if (other.CompareTag("NET")) {
+        if (!isOut() && state != BallState::idle && state != BallState::NET) {
+            gotHit = false;
+            if (netcollider) netcollider->setEnabled(false);
+            state = BallState::idle;
+            Invoke(&Ball::resetfornet, 2.0f);
+        }
+        setVelocity(velocity() / netDampingvalue);
+    }
+    if (other.name == "D_L_Shoulder_Jnt" && powerState == P::BOUNCER) {
+        state = BallState::moving;
+        if (GameManager* gm = match()) {
+            if (gm->BatScript) gm->BatScript->playAnimation(static_cast<int>(S::gotHit));
+            gm->showScore = 5;
+            gm->addBall();
+        }
+        const Vector3 v = velocity();
+        setVelocity({v.x, 0.0f, v.z - 16.0f * offsetz});
+    }
+    if (other.name == "boundary_ad_fence") setVelocity(velocity() / 5.0f);
+    if (other.CompareTag("fielder") && state == BallState::moving && FieldingManager::instance &&
+        FieldingManager::instance->fieldingState == FieldingManager::ControlllerState::ON && rb && !rb->isKinematic()) {
+        rb->setIsKinematic(true);
+        setVelocity(Vector3::zero());
+        collision.collider->setEnabled(false);
+        StartCoroutine(fielding(&other));
+        stopAllFielders();
+    }
+    if (other.CompareTag("STOP")) setVelocity(velocity() / 5.0f);
+}
+
+void Ball::OnTriggerEnter(engine::Collider& other) {
+    GameObject& o = other.gameObject();
+    if (o.name == "AutoBall" && GameManager::bowlingMode()) {
+        doPlayerMovement();
+        if (match()) setActive(match()->autoballer, false);
+    }
+    if (o.CompareTag("NET")) {
+        if (netcollider) netcollider->setEnabled(false);
+        if (!isOut() && !gotHit && state != BallState::idle && state != BallState::NET) {
+            state = BallState::idle;
+            gotHit = false;
+            Invoke(&Ball::resetfornet, 1.0f);
+        }
+        setVelocity(velocity() / netDampingvalue);
+    }
+}
+
+void Ball::OnTriggerExit(engine::Collider& other) {
+    if (!other.gameObject().CompareTag("boundary1") || !gotHit) return;
+    stopAllFielders();
+    state = BallState::idle;
+    gotHit = false;
+    StartCoroutine(doboundary());
+}
+
+// ---- How the delivery ends
+
+engine::Routine Ball::doboundary() {
+    // Landing inside the rope first makes it a four.
+    const bool grounded = groundHit;
+    setVelocity(velocity() / 1.5f);
+    co_await engine::WaitForSeconds(2.0f);
+    state = BallState::idle;
+    gotHit = false;
+    GameManager* gm = match();
+    if (gm) setActive(gm->UmpireCam, true);
+    SoundManager* sound = SoundManager::instance;
+    if (grounded) {
+        if (MenuManger::instancee) ++MenuManger::instancee->mfour;
+        if (gm) gm->showScore = 4;
+        if (sound) sound->playsound(sound->effect2, sound->fourSound, 1.0f);
+        umpireSignal(Umpire::AnimState::four);
+    } else {
+        if (MenuManger::instancee) ++MenuManger::instancee->msix;
+        if (sound) sound->playsound(sound->effect2, sound->sixSound, 1.0f);
+        if (gm) gm->showScore = 6;
+        umpireSignal(Umpire::AnimState::six);
+    }
+    groundHit = false;
+}
+
+void Ball::pickUp() {
+    stopAllFielders();
+    if (rb) rb->setIsKinematic(true);
+    setVelocity(Vector3::zero());
+    gotHit = false;
+    menuHud();
+    if (match()) setActive(match()->bowlercam, false);
+}
+
+engine::Routine Ball::fielding(GameObject* picker) {
+    if (!groundHit) {
+        // Taken on the full: caught.
+        pickUp();
+        Hide();
+        showPickerBall(picker);
+        co_await engine::WaitForSeconds(0.62f);
+        pickerAnimation(picker, Fielder2::AnimState::idle);
+        if (match()) match()->simpleout();
+        co_return;
+    }
+    // Stopped close to the pitch the batsmen stay put; anywhere else they run two.
+    const bool nearPitch = distance > 1.7f && distance < 20.0f && velocity().magnitude() < 15.0f && gotHit;
+    if (!nearPitch && match() && match()->UmpireCam && match()->UmpireCam->activeSelf()) co_return;
+    pickUp();
+    co_await engine::WaitForSeconds(0.2f);
+    pickerAnimation(picker, Fielder2::AnimState::pick);
+    co_await engine::WaitForSeconds(0.5f);
+    Hide();
+    showPickerBall(picker);
+    co_await engine::WaitForSeconds(0.62f);
+    pickerAnimation(picker, Fielder2::AnimState::idle);
+    if (nearPitch) {
+        cut(engine::Random::Range(0, 2) == 0 ? CutManager::CutState::HANDSHAKE : CutManager::CutState::PLAYERSWEAT);
+    } else {
+        cut(CutManager::CutState::RUNNER);
+        setVelocity(Vector3::zero());
+    }
+}
+
+void Ball::resetfornet() {
+    if (GameManager* gm = match()) {
+        gm->readyBowler();
+        if (gm->BowlerScript) gm->BowlerScript->DoThrow();
+    }
+    menuHud();
+}
+
+void Ball::doPlayerMovement() {
+    if (gotHit) return;
+    static constexpr S yorker[] = {S::cut, S::helicoptor, S::straight, S::uper};
+    static constexpr S bouncer[] = {S::cut, S::uper, S::straight, S::flick};
+    static constexpr S legspin[] = {S::cut, S::pull, S::sweep, S::straight};
+    static constexpr S offspin[] = {S::hock, S::drive, S::cut, S::flick};
+    static constexpr S flipper[] = {S::cut, S::helicoptor, S::sweep, S::hock};
+    static constexpr S wide[] = {S::leave, S::leave, S::leave, S::leave};
+    static constexpr S plain[] = {S::straight, S::hock, S::pull, S::cut};
+    const S* row = plain;
+    switch (powerState) {
+    case P::YORKER:
+    case P::FULLTOSS: row = yorker; break;
+    case P::BOUNCER: row = bouncer; break;
+    case P::LEGSPIN: row = legspin; break;
+    case P::OFFSPIN: row = offspin; break;
+    case P::FLIPPER: row = flipper; break;
+    case P::WIDE: row = wide; break;
+    default: break;
+    }
+    const S stroke = row[engine::Random::Range(0, 4)];
+    if (match()) match()->playBatsMan(static_cast<int>(stroke));
 }

@@ -8,8 +8,9 @@
 // trajectory. BETTER and GOOD are valid values that no stroke produces.
 enum class BallHitCase { RESET = 0, BEST = 1, BETTER = 2, GOOD = 3, AVG = 4, BAD = 5, WORSE = 6 };
 
-// The stroke, which is also the batsman's animation state (Player::state); the value is the
-// blend the batsman's animator plays.
+// The stroke, which is also the batsman's animation state (Player::state). The value is not the
+// blend his animator plays: Player maps each stroke to its blend (gotHit, for one, sits at 6
+// between front and reverse, and drive shares square's).
 enum class PlayerAnimState {
     idle = 0,
     pull = 1,

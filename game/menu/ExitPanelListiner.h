@@ -21,7 +21,8 @@ public:
     void yes();
     void no();
 
+    static engine::GameObject* timingBar();
+
 private:
     static void tellBowler(const char* message);
-    static engine::GameObject* timingBar();
 };

@@ -6,7 +6,12 @@
 #include "engine/platform/Driver.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/MenuManger.h"
+#include "game/match/Ball.h"
+#include "game/match/GameManager.h"
+#include "game/modes/MatchLauncher.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MatchScene.h"
+#include "game/scenes/MatchStateLine.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/StartupScene.h"
 
@@ -16,6 +21,8 @@
 
 namespace {
 std::shared_ptr<const GameData> gData;
+// A match asked for on the command line, started once from the first menu.
+std::optional<MatchLauncher::Request> gLaunch;
 
 const GameData& authoredData() {
     // Read once per process: a load of the menu scene must not touch the disk again.
@@ -39,8 +46,36 @@ std::string currentState() {
     return MenuManger::instancee ? MenuManger::name(MenuManger::instancee->state) : "none";
 }
 
+// A delivery has left the bowler's hand and not yet been struck or ended.
+bool ballInFlight() {
+    const GameManager* gm = GameManager::instance;
+    return gm && gm->BallScript && gm->BallScript->state == Ball::BallState::throww;
+}
+
+bool matchEnded() { return GameManager::instance && !GameManager::instance->isGameRunning; }
+
 void addCommands(engine::Driver& d) {
     using C = engine::Driver::Command;
+    d.addCommand(
+        "ball",
+        [](const C& c) {
+            engine::Driver::expectArgs(c, 0, 1);
+            if (c.args.size() == 1) engine::Driver::parseNumber(c.args[0], "seconds");
+        },
+        [&d](const C& c) {
+            // The next release: a ball already in flight has to end first.
+            double limit = c.args.size() == 1 ? engine::Driver::parseNumber(c.args[0], "seconds") : 180.0;
+            const long frames = std::lround(limit * 60.0);
+            bool waitingForEnd = ballInFlight();
+            for (long i = 0; i < frames; ++i) {
+                if (matchEnded()) return;
+                const bool flying = ballInFlight();
+                if (waitingForEnd && !flying) waitingForEnd = false;
+                if (!waitingForEnd && flying) return;
+                d.stepFrame();
+            }
+            throw engine::DriverFailure("no delivery released in " + std::to_string(limit) + " s");
+        });
     d.addCommand(
         "until",
         [](const C& c) {
@@ -70,8 +105,19 @@ void addCommands(engine::Driver& d) {
 } // namespace
 
 void CricketGame::registerScenes() {
+    registerMenuScenes();
+    engine::SceneManager::registerScene(SceneNames::Match, &MatchScene::build);
+}
+
+void CricketGame::registerMenuScenes() {
     engine::SceneManager::registerScene(SceneNames::Startup, &StartupScene::build);
-    engine::SceneManager::registerScene(SceneNames::MainMenu, [] { MainMenuScene::build(authoredData()); });
+    engine::SceneManager::registerScene(SceneNames::MainMenu, [] {
+        MainMenuScene::build(authoredData());
+        if (gLaunch) {
+            engine::GameObject::Create("MatchLauncher")->AddComponent<MatchLauncher>()->request = *gLaunch;
+            gLaunch.reset();
+        }
+    });
 }
 
 std::string CricketGame::stateLine() {
@@ -87,6 +133,8 @@ std::string CricketGame::stateLine() {
     } else {
         for (const char* k : {"state", "prev", "temp", "mode", "higherMode", "REWARDSTATE"}) j[k] = nullptr;
     }
+    j["match"] = MatchStateLine::match();
+    j["scorecard"] = MatchStateLine::scorecard();
     nlohmann::json prefs = nlohmann::json::object();
     for (const auto& [key, value] : engine::PlayerPrefs::entries()) {
         if (std::holds_alternative<int32_t>(value))
@@ -100,8 +148,13 @@ std::string CricketGame::stateLine() {
 
 engine::GameHooks CricketGame::hooks() {
     engine::GameHooks h;
-    h.setUp = [](const engine::AppOptions&) {
+    h.setUp = [](const engine::AppOptions& options) {
         authoredData(); // a broken data file stops the start here, naming the file and the field
+        gLaunch.reset();
+        if (!options.match.empty()) {
+            MatchLauncher::checkMode(options.match);
+            gLaunch = MatchLauncher::Request{options.match, options.overs, options.difficulty};
+        }
         registerScenes();
     };
     h.stateLine = &CricketGame::stateLine;

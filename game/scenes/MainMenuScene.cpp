@@ -28,8 +28,9 @@
 #include "game/menu/UnlockPanel.h"
 #include "game/modes/QuickMatchListiner.h"
 #include "game/modes/VsMenu.h"
-#include "game/presentation/ScoreBoardMenu.h"
 #include "game/presentation/SoundManager.h"
+#include "game/scenes/HudBuild.h"
+#include "game/scenes/MatchPanels.h"
 
 #include <stdexcept>
 #include <string>
@@ -166,7 +167,7 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"WorldCupChartPanel", &mm.WorldCupChartPanel, nullptr},
         {"IPLTeamSelection", &mm.IPLTeamSelection, nullptr},
         {"knockout", &mm.knockout, nullptr},
-        {"IPLTrophy", &mm.IPLTrophy, nullptr},
+        {"IPLTrophy", &mm.IPLTrophy, "ipl_trophy.json"},
         {"LevelMapPanel", &mm.LevelMapPanel, nullptr},
         {"challangePanel", &mm.challangePanel, nullptr},
         {"SettingPanel", &mm.SettingPanel, "setting.json"},
@@ -185,15 +186,15 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"ItemSelectionPanel", &mm.ItemSelectionPanel, nullptr},
         {"ItemProgressBarPanel", &mm.ItemProgressBarPanel, nullptr},
         {"avatarSelectionPanel", &mm.avatarSelectionPanel, nullptr},
-        {"HUDPanel", &mm.HUDPanel, nullptr},
-        {"PausePanel", &mm.PausePanel, nullptr},
-        {"ScoreBoardPanel", &mm.ScoreBoardPanel, nullptr},
-        {"SplashPanel", &mm.SplashPanel, nullptr},
-        {"WinPanel", &mm.WinPanel, nullptr},
-        {"LostPanel", &mm.LostPanel, nullptr},
-        {"beatPanel", &mm.beatPanel, nullptr},
-        {"LastChancePanel", &mm.LastChancePanel, nullptr},
-        {"overPanel", &mm.overPanel, nullptr},
+        {"HUDPanel", &mm.HUDPanel, "hud.json"},
+        {"PausePanel", &mm.PausePanel, "pause.json"},
+        {"ScoreBoardPanel", &mm.ScoreBoardPanel, "scoreboard.json"},
+        {"SplashPanel", &mm.SplashPanel, "splash.json"},
+        {"WinPanel", &mm.WinPanel, "win.json"},
+        {"LostPanel", &mm.LostPanel, "lost.json"},
+        {"beatPanel", &mm.beatPanel, "beat.json"},
+        {"LastChancePanel", &mm.LastChancePanel, "last_chance.json"},
+        {"overPanel", &mm.overPanel, "over.json"},
         {"allBatsUnlockingPanel", &mm.allBatsUnlockingPanel, nullptr},
     };
     for (const Slot& s : slots) {
@@ -205,9 +206,9 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         // switch, which refreshes the panel before showing it.
         if (panel != mm.MainMenuPanel) panel->SetActive(false);
     }
-    mm.ScoreBoardPanel->AddComponent<ScoreBoardMenu>();
-    mm.loftButton = GameObject::Create("loftButton", mm.HUDPanel);
-    mm.itemSelectionButton = GameObject::Create("itemSelectionButton", mm.HUDPanel);
+    MatchPanels::wire(mm, canvas);
+    mm.loftButton = HudBuild::wire(*mm.HUDPanel);
+    mm.itemSelectionButton = HudBuild::itemSelectionButton(*mm.HUDPanel);
 
     wireMainMenu(mm, *mm.MainMenuPanel);
     wireQuickMatch(*mm.quickPanel);

@@ -147,9 +147,10 @@ TEST(ShippedAnimations, BlendValuesAndEventsMatchWhatTheGameSends) {
     auto bowler = AnimatorController::load("bowler.json");
     for (const char* runup : {"runup1", "runup2"}) {
         const AnimationClip& clip = *state(*bowler, runup).motions[0].clip;
-        EXPECT_EQ(eventNames(clip), (std::vector<std::string>{"startco", "throww"})) << runup;
+        // One release event per run-up, so no delivery can leave the hand twice.
+        EXPECT_EQ(eventNames(clip), (std::vector<std::string>{"throww"})) << runup;
         EXPECT_NEAR(clip.length, 2.2f, 0.3f);
-        EXPECT_GT(clip.events[1].time, 0.75f * clip.length) << "the release comes near the end of the run-up";
+        EXPECT_GT(clip.events[0].time, 0.75f * clip.length) << "the release comes near the end of the run-up";
     }
 }
 

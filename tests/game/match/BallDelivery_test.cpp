@@ -9,10 +9,15 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameConstants.h"
+#include "game/core/MenuManger.h"
 #include "game/match/Ball.h"
 #include "game/match/DeliveryTable.h"
+#include "game/match/GameManager.h"
 #include "game/match/Hint.h"
+#include "game/match/Loft.h"
 #include "game/match/SwipeManager.h"
+#include "game/presentation/HudManager.h"
+#include "game/presentation/TitorialManager.h"
 
 #include <optional>
 #include <set>
@@ -20,6 +25,7 @@
 using engine::GameObject;
 using engine::Vector3;
 using P = BallThrowPower;
+using Tutorial = TitorialManager::TitiralState;
 
 namespace {
 
@@ -84,6 +90,14 @@ protected:
 
         hint = &Hint::build(nullptr, {0, 0.01f, 0});
         hint->ball = ball;
+
+        // The managers the delivery reads and calls, without their own per-frame work.
+        gm = quiet<GameManager>("GameManager");
+        hud = quiet<HudManager>("HudManager");
+        hud->bowlingSlider = GameObject::Create("bowlingSlider");
+        hud->titorialText = GameObject::Create("titorialText");
+        hud->titorialTextBG = GameObject::Create("titorialTextBG");
+        tutorial = quiet<TitorialManager>("TitorialManager");
         frames(1);
     }
     void TearDown() override {
@@ -92,6 +106,16 @@ protected:
         GameConstants::ballCounter_Jason = 0;
         EngineTest::TearDown();
         engine::PhysicsWorld::reset();
+        GameManager::instance = nullptr;
+        HudManager::instance = nullptr;
+        TitorialManager::instance = nullptr;
+        MenuManger::instancee = nullptr;
+    }
+    template <class T>
+    static T* quiet(const char* name) {
+        T* c = GameObject::Create(name)->AddComponent<T>();
+        c->setEnabled(false);
+        return c;
     }
 
     void prepare(P type) {
@@ -101,6 +125,7 @@ protected:
                 ball->offsetz = DeliveryTable::forDraw(d)->offsetz;
                 ball->offsety = DeliveryTable::forDraw(d)->offsety;
             }
+        ball->rand = 2; // an easy draw: the flight goes on past the stumps, never bowled
         ball->Hide();
         ball->reset();
         hint->move(0);
@@ -115,6 +140,9 @@ protected:
     Ball* ball = nullptr;
     FlightProbe* probe = nullptr;
     Hint* hint = nullptr;
+    GameManager* gm = nullptr;
+    HudManager* hud = nullptr;
+    TitorialManager* tutorial = nullptr;
 };
 
 struct Flight {
@@ -184,6 +212,7 @@ TEST_F(BallDeliveryTest, TheFirstBounceGivesEachTypeItsTrickOnceAndTheStumpsAreT
         bowl();
         ball->rb->setUseGravity(false);
         ball->rb->setVelocity({1, -2, -10});
+        frames(1); // the velocity it comes down with: the bouncer's kick goes on that
         ball->OnCollisionEnter(touch);
         ball->OnCollisionEnter(touch); // a second touch of the ground changes nothing
         const Vector3 v = ball->rb->velocity();
@@ -199,25 +228,25 @@ TEST_F(BallDeliveryTest, TheFirstBounceGivesEachTypeItsTrickOnceAndTheStumpsAreT
 
 TEST_F(BallDeliveryTest, ATutorialDeliveryFreezesJustAfterPitchingUntilTheLessonIsDone) {
     auto* swipe = GameObject::Create("swipe")->AddComponent<SwipeManager>();
-    ball->swipeManager = swipe;
-    int captions = 0;
-    ball->links.showTutorialText = [&] { ++captions; };
-    for (int tutorial : {Ball::tutorialCOVER, Ball::tutorialDONE}) {
-        SCOPED_TRACE(tutorial);
+    gm->swipeManager = swipe; // the ball finds it through the match controller
+    for (Tutorial lesson : {Tutorial::COVER, Tutorial::DONE}) {
+        SCOPED_TRACE(static_cast<int>(lesson));
         engine::Time::timeScale = 1.0f;
         swipe->canSwipe = false;
-        captions = 0;
-        ball->links.tutorialState = [tutorial] { return tutorial; };
+        hud->titorialText->SetActive(false);
+        hud->titorialTextBG->SetActive(false);
+        tutorial->state = lesson;
         ball->getOffset();
         prepare(ball->powerState);
         bowl();
         for (int i = 0; i < 120 && engine::Time::timeScale > 0.0f; ++i) frames(1);
-        const bool lesson = tutorial == Ball::tutorialCOVER;
+        const bool frozen = lesson == Tutorial::COVER;
         EXPECT_TRUE(ball->firstTip);
-        EXPECT_EQ(engine::Time::timeScale == 0.0f, lesson);
-        EXPECT_EQ(swipe->canSwipe, lesson);
-        EXPECT_EQ(captions, lesson ? 1 : 0);
-        if (lesson) {
+        EXPECT_EQ(engine::Time::timeScale == 0.0f, frozen);
+        EXPECT_EQ(swipe->canSwipe, frozen);
+        EXPECT_EQ(hud->titorialText->activeSelf(), frozen);
+        EXPECT_EQ(hud->titorialTextBG->activeSelf(), frozen);
+        if (frozen) {
             EXPECT_EQ(ball->state, Ball::BallState::throww);
         }
     }
@@ -275,12 +304,10 @@ TEST_F(BallDeliveryTest, TheComputerBowlerUnlocksHarderBallsOverByOver) {
     std::set<P> all = length;
     all.insert({P::BOUNCER, P::YORKER});
     const Stage stages[] = {{-1, plain}, {0, plain}, {1, spin}, {2, length}, {3, all}, {9, all}};
-    int resets = 0;
-    ball->links.resetLoft = [&] { ++resets; };
     for (uint64_t seed : {1u, 42u, 2026u})
         for (const Stage& s : stages) {
             engine::Random::InitState(seed);
-            ball->links.overno = [&s] { return s.overno; };
+            gm->overno = s.overno;
             std::set<P> seen;
             for (int i = 0; i < 300; ++i) {
                 ball->getOffset();
@@ -293,22 +320,35 @@ TEST_F(BallDeliveryTest, TheComputerBowlerUnlocksHarderBallsOverByOver) {
             }
             EXPECT_EQ(seen, s.allowed) << "seed " << seed << " over " << s.overno;
         }
-    EXPECT_EQ(resets, 3 * 6 * 300);
 
     // A stroke lesson always bowls the ball it teaches.
-    ball->links.overno = [] { return 5; };
-    for (auto [tutorial, type] : {std::pair{Ball::tutorialSWEEP, P::ZERO}, std::pair{Ball::tutorialCOVER, P::TWO},
-                                  std::pair{Ball::tutorialCUT, P::TWO}, std::pair{Ball::tutorialDRIVE, P::ZERO}}) {
-        ball->links.tutorialState = [tutorial] { return tutorial; };
+    gm->overno = 5;
+    for (auto [lesson, type] : {std::pair{Tutorial::SWEEP, P::ZERO}, std::pair{Tutorial::COVER, P::TWO},
+                                std::pair{Tutorial::CUT, P::TWO}, std::pair{Tutorial::DRIVE, P::ZERO}}) {
+        tutorial->state = lesson;
         for (int i = 0; i < 20; ++i) {
             ball->getOffset();
-            EXPECT_EQ(ball->powerState, type) << "tutorial " << tutorial;
+            EXPECT_EQ(ball->powerState, type) << "tutorial " << static_cast<int>(lesson);
         }
     }
 }
 
+TEST_F(BallDeliveryTest, EveryDrawDisarmsTheLoft) {
+    auto* menu = quiet<MenuManger>("MenuManger");
+    menu->loftButton = GameObject::Create("loftButton");
+    menu->loftButton->AddComponent<Loft>();
+    gm->BallScript = ball;
+    gm->isLoftReady = true;
+    ball->offsetforce = 5.5f;
+    ball->offsetforceHeight = 1.0f;
+    ball->getOffset();
+    EXPECT_FALSE(gm->isLoftReady);
+    EXPECT_EQ(ball->offsetforce, -1.0f);
+    EXPECT_EQ(ball->offsetforceHeight, 0.0f);
+}
+
 TEST_F(BallDeliveryTest, EasyBallsComeFirstWhileTheAllowanceLasts) {
-    ball->links.overno = [] { return 5; };
+    gm->overno = 5;
     GameConstants::ballCounter_Jason = 3;
     for (int tutorialManager : {0, 1}) {
         SCOPED_TRACE(tutorialManager);
@@ -348,16 +388,15 @@ TEST_F(BallDeliveryTest, TheBowlingSliderPicksTheTypeByRangeAndNeverAFullToss) {
         {6.1f, P::WIDE},        {6.15f, P::GOODLENGTH}, {6.5f, P::YORKER},     {7.0f, P::YORKER},
         {7.1f, P::GOODLENGTH},
     };
-    int hidden = 0;
-    ball->links.hideBowlingSlider = [&] { ++hidden; };
     ball->rand = 9;
     for (const Case& c : cases) {
+        hud->bowlingSlider->SetActive(true);
         ball->setBowlingStyle(c.v);
         EXPECT_EQ(ball->powerState, c.type) << "slider " << c.v;
+        EXPECT_FALSE(hud->bowlingSlider->activeSelf()) << "slider " << c.v;
     }
     ball->setBowlingStyle(5.0f);
     EXPECT_EQ(ball->offsetz, 0.18f);
     EXPECT_EQ(ball->offsety, -0.01f);
     EXPECT_EQ(ball->rand, 9);
-    EXPECT_EQ(hidden, static_cast<int>(std::size(cases)) + 1);
 }

@@ -12,10 +12,13 @@
 
 // Menu screens driven as a player drives them: presses land through the UI routing, so a test
 // also catches a layout whose button is hidden, covered, locked or bound to the wrong message.
+// The match scene is left out; a test that starts a match adds a stand-in for it.
 class MenuScreenTest : public MenuSceneTest {
 protected:
     void SetUp() override {
         MenuSceneTest::SetUp();
+        engine::SceneManager::clearRegistry();
+        CricketGame::registerMenuScenes();
         engine::Input::reset();
         engine::UiInput::install();
     }
@@ -33,7 +36,7 @@ protected:
         reset();
         engine::Input::reset();
         engine::UiInput::install();
-        CricketGame::registerScenes();
+        CricketGame::registerMenuScenes();
         for (const auto& [key, value] : prefs) engine::PlayerPrefs::SetInt(key, value);
         return loadMenu();
     }

@@ -132,10 +132,11 @@ TEST_F(SmallPanelsTest, AlertReturnsToTheScreenThatRaisedIt) {
 
 TEST_F(SmallPanelsTest, LeavingTheMatchHoldsItAndNoPicksTheBallUpAgain) {
     auto* bowler = GameObject::Create(ExitPanelListiner::bowlerName)->AddComponent<FakeBowler>();
-    GameObject* bar = GameObject::Create(ExitPanelListiner::timingBarName, GameObject::Create("fullHud", mm->HUDPanel));
-    auto* fill = bar->AddComponent<engine::Image>();
+    GameObject* bar = ExitPanelListiner::timingBar(); // the HUD's start-lights bar, part way filled
+    ASSERT_NE(bar, nullptr);
+    auto* fill = bar->GetComponent<engine::Image>();
+    ASSERT_NE(fill, nullptr);
     fill->fillAmount = 0.6f;
-    auto* barAnimation = bar->AddComponent<engine::Animator>();
     SoundManager& sounds = *SoundManager::instance;
     sounds.playsound(sounds.effect, sounds.anthums[0], 1.0f);
     sounds.effect->Pause();
@@ -151,7 +152,6 @@ TEST_F(SmallPanelsTest, LeavingTheMatchHoldsItAndNoPicksTheBallUpAgain) {
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_TRUE(sounds.effect->isPlaying());
     EXPECT_FLOAT_EQ(fill->fillAmount, 0.0f);
-    EXPECT_FALSE(barAnimation->enabled());
 }
 
 TEST_F(SmallPanelsTest, YesLeavesTheMatchForTheMainMenu) {

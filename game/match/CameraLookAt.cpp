@@ -1,0 +1,17 @@
+#include "game/match/CameraLookAt.h"
+
+#include "engine/core/GameObject.h"
+#include "game/match/GameManager.h"
+
+engine::GameObject* CameraLookAt::ball() {
+    if (GameManager* gm = GameManager::instance; gm && gm->ball) return gm->ball;
+    if (!ball_ || ball_->isDestroyed()) ball_ = engine::GameObject::FindWithTag("ball");
+    return ball_;
+}
+
+void CameraLookAt::Update() {
+    engine::GameObject* b = ball();
+    if (!b) return;
+    const engine::Vector3 at = b->transform().position();
+    if (at.z + cameraOffeset.z > startZ) transform().LookAt(at);
+}

@@ -1,0 +1,93 @@
+#include "game/presentation/AnthumCutScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/core/MenuManger.h"
+#include "game/presentation/SoundManager.h"
+#include "game/scenes/SceneNames.h"
+
+namespace {
+void show(engine::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+void stopAll() {
+    if (SoundManager::instance) SoundManager::instance->stopsounds();
+}
+
+// The anthem of the team with game-state number `team`, on the effect source.
+void playAnthem(int team) {
+    SoundManager* s = SoundManager::instance;
+    if (!s || team < 0 || team >= static_cast<int>(s->anthums.size())) return;
+    s->playsound(s->effect, s->anthums[static_cast<size_t>(team)], 1.0f);
+}
+
+void playMenuMusic() {
+    if (SoundManager* s = SoundManager::instance) s->playsound(s->bg, s->bgmusic, 1.0f);
+}
+
+int team(bool first) {
+    const MenuManger* mm = MenuManger::instancee;
+    return mm ? (first ? mm->selectedTeam1 : mm->selectedTeam2) : 0;
+}
+} // namespace
+
+void AnthumCutScene::Start() {
+    engine::Time::timeScale = 1;
+    counter = 1;
+    if (skiptext) skiptext->text = "SKIP THIS ANTHEM";
+    running = StartCoroutine(playAnthems());
+}
+
+engine::Routine AnthumCutScene::playAnthems() {
+    if (MenuManger::instancee) show(MenuManger::instancee->LoadingPanel, false);
+    show(loading, false);
+    show(skipper, false);
+    if (SoundManager* s = SoundManager::instance; s && s->bg) s->bg->Stop();
+    stopAll();
+    playAnthem(team(false));
+    co_await engine::WaitForSeconds(skipAfterSeconds);
+    show(skipper, true);
+    co_await engine::WaitForSeconds(anthemSeconds);
+    counter = 2;
+    stopAll();
+    playAnthem(team(true));
+    co_await engine::WaitForSeconds(anthemSeconds);
+    show(skipper, false);
+    playMenuMusic();
+    stopAll();
+    show(loading, true);
+    loadMatch();
+}
+
+engine::Routine AnthumCutScene::playSecond() {
+    counter = 2;
+    stopAll();
+    playAnthem(team(true));
+    co_await engine::WaitForSeconds(anthemSeconds);
+    show(skipper, false);
+    playMenuMusic();
+    show(loading, true);
+    stopAll();
+    loadMatch();
+}
+
+void AnthumCutScene::skip() {
+    if (counter == 1) {
+        StopCoroutine(running);
+        if (skiptext) skiptext->text = "SKIP";
+        counter = 2;
+        running = StartCoroutine(playSecond());
+    } else if (counter == 2) {
+        stopAll();
+        show(skipper, false);
+        StopAllCoroutines();
+        show(loading, true);
+        loadMatch();
+    }
+}
+
+void AnthumCutScene::loadMatch() { engine::SceneManager::LoadScene(SceneNames::Match); }

@@ -1,0 +1,146 @@
+#include "game/presentation/InGameSplash.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "game/core/MenuManger.h"
+#include "game/match/Bowler.h"
+#include "game/match/GameManager.h"
+#include "game/presentation/CutManager.h"
+#include "game/presentation/HudManager.h"
+
+#include <exception>
+
+using engine::GameObject;
+using GM = MenuManger::GAMEMODE;
+using MS = MenuManger::MenuState;
+
+namespace {
+void setActive(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+bool showing(const GameObject* o) { return o && o->activeSelf(); }
+
+GM mode() { return MenuManger::instancee ? MenuManger::instancee->mode : GM::OFF; }
+
+void changeState(MS s) {
+    if (MenuManger::instancee) MenuManger::instancee->changeState(s);
+}
+} // namespace
+
+void InGameSplash::Awake() {
+    exposeMessage("refresh", [this] { refresh(); });
+}
+
+void InGameSplash::refresh() {
+    try {
+        showin = false;
+        engine::Time::timeScale = 1;
+        GameManager* gm = GameManager::instance;
+        if (!gm) return;
+        const int code = gm->showScore;
+        // Start of play, the next batsman and a wicket are counted elsewhere; net practice never counts.
+        if (code != -2 && code != -1 && code != 0 && mode() != GM::NETPRACTICE) gm->addBall();
+        showPictures(code);
+        const bool chase = mode() == GM::LEVELS_BAT || mode() == GM::LEVELS_BALL;
+        if (code >= -3 && code <= -1) {
+            // Play starts after the picture; a chase opens with its situation summary.
+            if (code == -1 && chase)
+                Invoke(&InGameSplash::doManager, 2.0f);
+            else
+                Invoke(&InGameSplash::startGame, 2.0f);
+        } else if (code >= 0 && code <= 6) {
+            if (mode() == GM::BEAT && code == 0) {
+                Invoke(&InGameSplash::showWin, 0.0f);
+            } else {
+                Invoke(&InGameSplash::splashdone, 0.0f);
+                gm->readyBowler();
+            }
+        }
+    } catch (const std::exception& e) {
+        engine::Log::get("match")->debug("splash refresh stopped: {}", e.what());
+    }
+}
+
+void InGameSplash::showPictures(int code) {
+    for (GameObject* o : {ss, s1, s2, s4, s6, s3, b1, b2, s0, train, start, next}) setActive(o, false);
+    if (bg) bg->color = engine::Color::white();
+    switch (code) {
+    case 0:
+        setActive(b2, true);
+        setActive(s0, true);
+        showin = true;
+        break;
+    case 1:
+    case 2:
+    case 3:
+        setActive(b2, true);
+        setActive(code == 1 ? s1 : code == 2 ? s2 : s3, true);
+        break;
+    case 4:
+    case 6:
+        setActive(b1, true);
+        setActive(code == 4 ? s4 : s6, true);
+        break;
+    case 5:
+        if (GameManager::instance) setActive(GameManager::instance->bowlercam, true);
+        break;
+    case -1:
+        // The START banner of the effects is up: the splash stays clear.
+        setActive(b2, false);
+        setActive(start, false);
+        if (bg) bg->color = engine::Color::clear();
+        break;
+    case -2:
+        setActive(b2, true);
+        setActive(next, true);
+        break;
+    case -3:
+        setActive(b2, true);
+        setActive(train, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void InGameSplash::doManager() {
+    changeState(MS::HUD);
+    if (GameManager::instance) GameManager::instance->doManager();
+}
+
+void InGameSplash::startGame() {
+    changeState(MS::HUD);
+    if (GameManager::instance) GameManager::instance->startMatch();
+}
+
+void InGameSplash::showWin() {
+    changeState(MS::HUD);
+    if (GameManager* gm = GameManager::instance) {
+        setActive(gm->bowlercam, false);
+        gm->isGameRunning = false;
+    }
+    changeState(MS::PRO);
+}
+
+void InGameSplash::splashdone() {
+    MenuManger* mm = MenuManger::instancee;
+    if (showin && mode() != GM::NETPRACTICE) {
+        changeState(MS::HUD);
+        if (CutManager::instance) CutManager::instance->changeState(CutManager::CutState::BATIN);
+        showin = false;
+        return;
+    }
+    // A result panel or the chase summary may have opened since the splash came up.
+    const HudManager* hud = HudManager::instance;
+    if (mm && mm->state == MS::SPLASH && !showing(mm->WinPanel) && !showing(mm->LostPanel) &&
+        !(hud && showing(hud->Manager))) {
+        GameManager* gm = GameManager::instance;
+        if (gm && gm->BowlerScript) gm->BowlerScript->DoThrow();
+        changeState(MS::HUD);
+        if (gm) setActive(gm->bowlercam, false);
+    }
+    showin = false;
+}

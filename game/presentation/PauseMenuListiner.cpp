@@ -1,0 +1,53 @@
+#include "game/presentation/PauseMenuListiner.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/core/GameConstants.h"
+#include "game/core/MenuManger.h"
+#include "game/presentation/MatchExit.h"
+#include "game/presentation/PanelAds.h"
+#include "game/presentation/SoundManager.h"
+
+namespace {
+engine::AudioSource* effect() { return SoundManager::instance ? SoundManager::instance->effect : nullptr; }
+
+void stopEffect() {
+    if (engine::AudioSource* e = effect()) e->Stop();
+}
+} // namespace
+
+void PauseMenuListiner::Awake() {
+    exposeMessage("load", [this] { load(); });
+    exposeMessage("OnResume", [this] { OnResume(); });
+    exposeMessage("onRestart", [this] { onRestart(); });
+    exposeMessage("onHome", [this] { onHome(); });
+}
+
+void PauseMenuListiner::OnEnable() { PanelAds::adState("OnMainMenu"); }
+
+void PauseMenuListiner::load() {
+    if (engine::AudioSource* e = effect()) e->Pause();
+    engine::Time::timeScale = 0;
+}
+
+void PauseMenuListiner::OnResume() {
+    if (engine::AudioSource* e = effect()) e->UnPause();
+    if (MenuManger* mm = MenuManger::instancee) mm->changeState(MenuManger::MenuState::HUD);
+    engine::Time::timeScale = 1;
+    PanelAds::adState("OnMainMenu");
+    if (resumeCounter) resumeCounter->SetActive(true);
+}
+
+void PauseMenuListiner::onRestart() {
+    stopEffect();
+    engine::Time::timeScale = 1;
+    MatchExit::restartMatch(MenuManger::MenuState::PAUSED);
+}
+
+void PauseMenuListiner::onHome() {
+    stopEffect();
+    engine::Time::timeScale = 1;
+    MatchExit::toMenuScene(true);
+    GameConstants::saveTiturial(1);
+}

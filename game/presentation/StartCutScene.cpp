@@ -1,0 +1,46 @@
+#include "game/presentation/StartCutScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/services/ServiceConfig.h"
+#include "engine/services/Services.h"
+#include "game/core/GameConstants.h"
+#include "game/presentation/CutSceneOnStart.h"
+
+namespace {
+void show(engine::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+} // namespace
+
+void StartCutScene::Start() {
+    engine::Services::social().postScore(engine::ServiceConfig::get("bestScoreBoard"), GameConstants::getBest());
+    playing = StartCoroutine(play());
+}
+
+engine::Routine StartCutScene::play() {
+    show(loading, false);
+    show(menu, false);
+    show(skipper, false);
+    // A player who has done the tutorial has seen this before.
+    co_await engine::WaitForSeconds(GameConstants::getTutorialManager() == 1 ? 3.0f : 11.0f);
+    show(skipper, true);
+    co_await engine::WaitForSeconds(5.0f);
+    co_await engine::WaitForSeconds(10.0f);
+    co_await engine::WaitForSeconds(3.0f);
+    show(skipper, false);
+    co_await engine::WaitForSeconds(2.0f);
+    go();
+}
+
+void StartCutScene::go() {
+    show(loading, true);
+    show(menu, false);
+}
+
+void StartCutScene::skip() {
+    if (playing) StopCoroutine(playing);
+    playing = {};
+    show(skipper, false);
+    go();
+    if (auto* scenery = GetComponent<CutSceneOnStart>()) scenery->finish();
+}

@@ -1,0 +1,129 @@
+#include "game/presentation/TitorialManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameConstants.h"
+#include "game/core/MenuManger.h"
+#include "game/match/Bowler.h"
+#include "game/match/GameManager.h"
+#include "game/presentation/HudManager.h"
+
+using S = TitorialManager::TitiralState;
+
+namespace {
+
+// The hand picture and the arrow that show each lesson's swipe; -1 for none.
+struct Guidance {
+    int hand = -1, arrow = -1;
+};
+Guidance guidanceFor(S s) {
+    switch (s) {
+    case S::SWEEP: return {1, 0};
+    case S::COVER: return {3, 1};
+    case S::CUT: return {4, 2};
+    case S::DRIVE: return {5, 3};
+    default: return {};
+    }
+}
+
+// The progress bar's step while a lesson runs; 0 for none.
+int progressStepFor(S s) {
+    switch (s) {
+    case S::SWEEP: return 1;
+    case S::COVER: return 2;
+    case S::CUT: return 3;
+    case S::DRIVE: return 4;
+    default: return 0;
+    }
+}
+
+void show(engine::GameObject* obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+void showOnlyChild(engine::GameObject* parent, int index) {
+    if (!parent) return;
+    for (int i = 0; i < parent->transform().childCount(); ++i)
+        parent->transform().GetChild(i)->gameObject().SetActive(i == index);
+}
+
+void showMatchButtons(bool on) {
+    if (MenuManger* mm = MenuManger::instancee) {
+        show(mm->loftButton, on);
+        show(mm->itemSelectionButton, on);
+    }
+}
+
+} // namespace
+
+void TitorialManager::Awake() {
+    if (instance && instance != this) {
+        engine::GameObject::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void TitorialManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void TitorialManager::Start() {
+    if (HudManager* hud = HudManager::instance) {
+        titorialText = hud->titorialText;
+        hand = hud->hands;
+        arrow = hud->arrows;
+    }
+}
+
+void TitorialManager::Update() {
+    // Off, the hand flickers between hidden and shown with no picture: nothing ever shows.
+    if (state == S::OFF && hand && hand->activeSelf()) {
+        hand->SetActive(false);
+        return;
+    }
+    show(hand, true);
+    if (const int step = progressStepFor(state); step > 0)
+        if (HudManager* hud = HudManager::instance) hud->setupTitoraifill(step);
+    // The pictures only while a frozen delivery waits for its stroke.
+    const Guidance g = engine::Time::timeScale == 0 ? guidanceFor(state) : Guidance{};
+    showGuidance(g.hand, g.arrow);
+}
+
+void TitorialManager::showGuidance(int handIndex, int arrowIndex) {
+    showOnlyChild(hand, handIndex);
+    showOnlyChild(arrow, arrowIndex);
+}
+
+void TitorialManager::setCaption(const char* text, bool background) {
+    if (titorialText)
+        if (auto* caption = titorialText->GetComponentInChildren<engine::Text>(true)) caption->text = text;
+    if (HudManager* hud = HudManager::instance; hud && hud->titorialTextBG)
+        if (auto* bg = hud->titorialTextBG->GetComponent<engine::Image>()) bg->setEnabled(background);
+}
+
+void TitorialManager::setText() {
+    setCaption("", false);
+    if (state != S::DONE) return;
+    showMatchButtons(true);
+    if (HudManager* hud = HudManager::instance) hud->setupTitoraifill(5);
+    setCaption("TUTORIAL IS COMPLETD", true);
+    Invoke(&TitorialManager::restart, 2.0f);
+}
+
+void TitorialManager::restart() {
+    HudManager* hud = HudManager::instance;
+    if (hud) {
+        hud->setupTitoraifill(1);
+        show(hud->pasuebtn, true);
+    }
+    showMatchButtons(true);
+    state = S::OFF;
+    GameConstants::saveTiturial(1);
+    if (hud) hud->setupTitoraifill(5);
+    engine::Time::timeScale = 1;
+    setCaption("", false);
+    if (GameManager* gm = GameManager::instance; gm && gm->BowlerScript) gm->BowlerScript->DoThrow();
+}

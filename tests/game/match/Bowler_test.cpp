@@ -1,0 +1,44 @@
+#include "../scenes/MatchFiguresFixture.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/World.h"
+
+namespace {
+
+class BowlerTest : public MatchFiguresTest {
+protected:
+    bool countdownRunning() const { return engine::World::get().scheduler().isRunning(gm->machineSystem); }
+    // Releases over `seconds`: the ball going into flight.
+    int releasesOver(float seconds) {
+        int releases = 0;
+        Ball::BallState last = ball->state;
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            frames(1);
+            if (ball->state == Ball::BallState::throww && last != Ball::BallState::throww) ++releases;
+            last = ball->state;
+        }
+        return releases;
+    }
+};
+
+} // namespace
+
+// The exit dialog pauses and resumes the start-lights countdown by message; dismissed during a
+// plain run-up it must not add a release of its own.
+TEST_F(BowlerTest, TheExitDialogResumesOnlyACountdownItInterrupted) {
+    gm->readyBowler();
+    gm->BowlerScript->DoThrow();
+    frames(30);
+    figures.bowler->SendMessage("stopco");
+    figures.bowler->SendMessage("startco");
+    EXPECT_FALSE(countdownRunning());
+    EXPECT_EQ(releasesOver(6.0f), 1);
+
+    gm->readyBowler();
+    gm->BowlerScript->startco();
+    frames(60);
+    figures.bowler->SendMessage("stopco");
+    EXPECT_FALSE(countdownRunning());
+    figures.bowler->SendMessage("startco");
+    EXPECT_TRUE(countdownRunning());
+    EXPECT_EQ(releasesOver(5.0f), 1) << "the lights end in the release";
+}
