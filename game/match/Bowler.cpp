@@ -101,4 +101,7 @@ void Bowler::switchstyle() {
 void Bowler::reset() {
     setThrow(false);
     isThrowing = false;
+    // Back at the top of his mark at once: a run-up asked for in the same frame must start from
+    // there, not wait on the last one's final pose.
+    if (animator && !animator->IsName("idle") && !animator->IsName("celebrate")) animator->Play("idle");
 }

@@ -93,6 +93,17 @@ void addCommands(engine::Driver& d) {
             throw engine::DriverFailure("state is " + currentState() + " after " + std::to_string(limit) + " s");
         });
     d.addCommand(
+        "expect_match",
+        [](const C& c) { engine::Driver::expectArgs(c, 2, 2); },
+        [](const C& c) {
+            const nlohmann::json match = MatchStateLine::match();
+            if (match.is_null()) throw engine::DriverFailure("no match is being played");
+            if (!match.contains(c.args[0])) throw engine::DriverFailure("the match has no '" + c.args[0] + "'");
+            const nlohmann::json& v = match[c.args[0]];
+            const std::string actual = v.is_string() ? v.get<std::string>() : v.dump();
+            if (actual != c.args[1]) throw engine::DriverFailure(c.args[0] + " is " + actual);
+        });
+    d.addCommand(
         "expect_state",
         [](const C& c) {
             engine::Driver::expectArgs(c, 1, 1);

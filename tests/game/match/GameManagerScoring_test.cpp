@@ -162,14 +162,18 @@ TEST_F(GameManagerScoringTest, RunsReachTheTotalThroughTheCutSceneAndTheBatsmanT
     EXPECT_EQ(gm.ballno, 1);
     EXPECT_EQ(gm.current, 0); // only a single changes ends
     EXPECT_EQ(engine::PlayerPrefs::GetInt("four", 0), 1);
+    gm.ScoreCounter(4);
+    gm.UpdateScore(4);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("four", 0), 2); // the career count grows
+    EXPECT_EQ(gm.ballno, 2);
 
     // A dot ball fielded near the pitch: it shows under the SIX picture's code and still counts,
     // but no run moves.
     gm.ScoreCounter(-5);
     gm.UpdateScore(-5);
-    EXPECT_EQ(gm.ballno, 2);
-    EXPECT_EQ(gm.score, 4);
-    EXPECT_EQ(gm.player1score, 4);
+    EXPECT_EQ(gm.ballno, 3);
+    EXPECT_EQ(gm.score, 8);
+    EXPECT_EQ(gm.player1score, 8);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("six", 0), 0);
 }
 
