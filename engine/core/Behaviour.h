@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -27,11 +28,13 @@ public:
     bool isEnabledSelf() const override { return enabled_; }
     bool isActiveAndEnabled() const;
 
-    // Per frame and per physics step
+    // Per frame and per physics step. A behaviour that does not override one of the three is
+    // told so by the first call of its empty default, and the loop stops calling it: most
+    // behaviours (renderers, colliders, controls) have none of them.
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { perFrame_ &= ~kFixedUpdate; }
+    virtual void Update() { perFrame_ &= ~kUpdate; }
+    virtual void LateUpdate() { perFrame_ &= ~kLateUpdate; }
 
     // Contacts, delivered after each physics step
     virtual void OnCollisionEnter(Collision&) {}
@@ -82,8 +85,10 @@ private:
     void cancelInvokeKeyed(const std::string& key);
     bool isInvokingKeyed(const std::string& key) const;
 
+    static constexpr uint8_t kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4;
     bool enabled_ = true;
     bool started_ = false;
+    uint8_t perFrame_ = kFixedUpdate | kUpdate | kLateUpdate; // the per-frame calls it may answer
     std::unordered_map<std::string, std::function<void(const MessageArg&)>> messages_;
 };
 

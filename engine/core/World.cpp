@@ -57,7 +57,12 @@ void World::endBuild() {
 }
 
 void World::attached(Component* c) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours_.push_back(b);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        behaviours_.push_back(b);
+        fixedUpdaters_.push_back(b);
+        updaters_.push_back(b);
+        lateUpdaters_.push_back(b);
+    }
     if (building_) {
         pendingWake_.push_back(c);
         return;
@@ -146,29 +151,25 @@ void World::runStarts() {
     std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyed_ || b->started_; });
 }
 
-void World::fixedUpdate() {
-    size_t n = behaviours_.size();
+void World::runPass(std::vector<Behaviour*>& list, uint8_t flag, const char* what, void (Behaviour::*call)()) {
+    const size_t n = list.size(); // behaviours made during the pass wait for the next one
+    bool dropped = false;
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) guarded(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+        Behaviour* b = list[i];
+        if (!(b->perFrame_ & flag)) {
+            dropped = true;
+            continue;
+        }
+        if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) guarded(b, what, [&] { (b->*call)(); });
     }
+    if (dropped) std::erase_if(list, [flag](Behaviour* b) { return !(b->perFrame_ & flag); });
 }
 
-void World::update() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) guarded(b, "Update", [&] { b->Update(); });
-    }
-}
+void World::fixedUpdate() { runPass(fixedUpdaters_, Behaviour::kFixedUpdate, "FixedUpdate", &Behaviour::FixedUpdate); }
 
-void World::lateUpdate() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) guarded(b, "LateUpdate", [&] { b->LateUpdate(); });
-    }
-}
+void World::update() { runPass(updaters_, Behaviour::kUpdate, "Update", &Behaviour::Update); }
+
+void World::lateUpdate() { runPass(lateUpdaters_, Behaviour::kLateUpdate, "LateUpdate", &Behaviour::LateUpdate); }
 
 void World::requestDestroy(GameObject* obj) {
     if (!obj || obj->destroyed_) return;
@@ -203,7 +204,8 @@ void World::destroyNow(GameObject* obj) {
 void World::compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
+    for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+        std::erase_if(*list, [](Behaviour* b) { return b->destroyed_; });
     std::erase_if(pendingStart_, [](Behaviour* b) { return b->destroyed_; });
     std::erase_if(pendingWake_, [](Component* c) { return c->destroyed_; });
     for (auto& obj : objects_) {
@@ -247,7 +249,7 @@ void World::clear() {
     needsCompact_ = true;
     compact();
     objects_.clear();
-    behaviours_.clear();
+    for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) list->clear();
     pendingStart_.clear();
     pendingWake_.clear();
     scheduler_.clear();

@@ -65,9 +65,14 @@ private:
     void compact();
     template <class F>
     void guarded(Component* c, const char* what, F&& f);
+    // One per-frame pass over the behaviours that may answer `flag`; those found not to are
+    // dropped from `list` afterwards.
+    void runPass(std::vector<Behaviour*>& list, uint8_t flag, const char* what, void (Behaviour::*call)());
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;      // creation order: the update order
+    // The same order, less the behaviours that have shown they do not answer that call.
+    std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Component*> pendingWake_;     // created during a scene build
     std::vector<GameObject*> destroyQueue_;

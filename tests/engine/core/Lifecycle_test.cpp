@@ -42,6 +42,29 @@ TEST_F(LifecycleTest, FirstFrameRunsCallbacksInOrder) {
     EXPECT_EQ(gLog, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 }
 
+// Behaviours without per-frame calls drop out of the loop; the others keep their order, also
+// next to ones added later and ones whose only override is LateUpdate.
+class Silent : public Behaviour {};
+class LateOnly : public Behaviour {
+public:
+    void LateUpdate() override { gLog.push_back("late.LateUpdate"); }
+};
+
+TEST_F(LifecycleTest, PerFrameCallsKeepTheirOrderWhileSilentBehavioursDropOut) {
+    GameObject* g = GameObject::Create("g");
+    g->AddComponent<Silent>();
+    g->AddComponent<Recorder>("a");
+    g->AddComponent<LateOnly>();
+    frames(2, 0.02f);
+    gLog.clear();
+    g->AddComponent<Recorder>("b");
+    frames(2, 0.02f);
+    gLog.clear();
+    frames(1, 0.02f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+                                              "late.LateUpdate", "b.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
     GameObject* parent = GameObject::Create("parent");
     parent->SetActive(false);
