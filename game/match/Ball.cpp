@@ -8,6 +8,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
@@ -230,6 +231,7 @@ void Ball::showFigure(GameObject* figure, bool on) {
 
 void Ball::showOwnMesh(bool on) {
     if (auto* mesh = gameObject().GetComponent<engine::MeshRenderer>()) mesh->setEnabled(on);
+    if (auto* shadow = gameObject().GetComponent<engine::BlobShadow>()) shadow->setEnabled(on);
 }
 
 void Ball::Hide() {

@@ -59,11 +59,13 @@ MatchCameras::Objects MatchCameras::build(engine::Transform* parent, GameObject*
     out.reset = out.mainCamera->AddComponent<ResetCam>();
     out.reset->netcam = netCamPose;
 
-    const Vector3 umpireChest = umpireSpot + Vector3{0.0f, 1.3f, 0.0f};
+    // Aimed above his head, so the signal sits in the lower half of the picture, under the banner.
+    const Vector3 overUmpire = umpireSpot + Vector3{0.0f, 2.1f, 0.0f};
     const Vector3 bowlerEnd = StadiumDressing::bowlerStumps + Vector3{0.0f, 0.8f, 0.0f};
     const Vector3 batsmanStumps = StadiumDressing::batsmanStumps + Vector3{0.0f, 0.4f, 0.0f};
-    // The umpire seen from down the pitch as he signals to the batsman.
-    out.UmpireCam = rig("UmpireCam", parent, {0.4f, 1.6f, 6.0f}, umpireChest, 35.0f);
+    // The umpire seen from down the pitch as he signals to the batsman: between the non-striker
+    // and the bowler's follow-through, and low, so neither stands in front of him.
+    out.UmpireCam = rig("UmpireCam", parent, {0.2f, 1.0f, 3.5f}, overUmpire, 38.0f);
     // The bowler's end from mid-pitch: the bowler walking back to his mark.
     out.bowlercam = rig("bowlercam", parent, {1.5f, 2.0f, 1.0f}, bowlerEnd, 40.0f);
     // Low beside the batsman's stumps for a dismissal.

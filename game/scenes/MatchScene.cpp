@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -39,6 +40,8 @@ using engine::Vector3;
 namespace {
 constexpr Vector3 kReleasePoint{0.62f, 1.72f, 8.23f};
 constexpr float kBallRadius = 0.036f;
+// Drawn larger than it is, so that 40 m down a long lens it is still a ball and not a speck.
+constexpr float kBallDrawnRadius = 0.08f;
 // Pitch and ball together: a plain delivery comes off the pitch at bail height near the stumps.
 constexpr engine::PhysicMaterial kTurf{0.6f, 0.6f, 0.02f};
 
@@ -101,7 +104,11 @@ void buildPlayingSurface(const StadiumDressing::Objects& ground, GameObject* roo
 GameObject* buildBall(GameObject* root, GameObject* stamp) {
     GameObject* b = node("Ball", root, kReleasePoint);
     b->tag = "ball";
-    b->AddComponent<engine::MeshRenderer>(engine::MeshLibrary::sphere(kBallRadius), FigureBuilder::sharedMaterial("ball"));
+    b->AddComponent<engine::MeshRenderer>(engine::MeshLibrary::sphere(kBallDrawnRadius), FigureBuilder::sharedMaterial("ball"));
+    auto* shadow = b->AddComponent<engine::BlobShadow>(); // its height, read from the ground
+    shadow->radius = 0.14f;
+    shadow->opacity = 0.6f;
+    shadow->fadeHeight = 14.0f;
     auto* sphere = b->AddComponent<engine::SphereCollider>();
     sphere->setRadius(kBallRadius);
     sphere->setMaterial(kTurf);
@@ -117,20 +124,20 @@ struct Lights {
     GameObject *red, *orange, *green;
 };
 
-// The three start lights on a post beside the bowler's end, all dark until the lights routine.
+// The three start lights, stacked beside the bowler's end where the main camera sees them. Each
+// glows only while it is lit, so nothing stands on the field between deliveries.
 Lights buildLights(GameObject* root) {
-    GameObject* post = node("StartLights", root, {-2.6f, 1.6f, 11.5f});
-    post->AddComponent<engine::MeshRenderer>(engine::MeshLibrary::box({0.12f, 3.2f, 0.12f}), colour("lightPost", engine::Color::rgb8(40, 40, 44)));
+    GameObject* post = node("StartLights", root, {-3.2f, 0.9f, 12.5f});
     auto lamp = [&](const char* name, engine::Color c, float y) {
-        GameObject* g = node(name, post, {0.0f, y, 0.0f});
+        GameObject* g = node(name, post, {0.0f, y, 0.12f});
         auto m = colour(std::string("light/") + name, c);
         m->emissionColor = c;
-        g->AddComponent<engine::MeshRenderer>(engine::MeshLibrary::sphere(0.16f), m);
+        g->AddComponent<engine::MeshRenderer>(engine::MeshLibrary::sphere(0.2f), m);
         g->SetActive(false);
         return g;
     };
-    return {lamp("red", engine::Color::rgb8(235, 40, 30), 1.65f), lamp("orange", engine::Color::rgb8(250, 175, 20), 1.25f),
-            lamp("green", engine::Color::rgb8(40, 220, 70), 0.85f)};
+    return {lamp("red", engine::Color::rgb8(235, 40, 30), 0.45f), lamp("orange", engine::Color::rgb8(250, 175, 20), 0.0f),
+            lamp("green", engine::Color::rgb8(40, 220, 70), -0.45f)};
 }
 
 // The practice net round the batsman's end: side walls and a roof the struck ball meets, and a
