@@ -148,6 +148,7 @@ private:
     void setScoreText();
     void setBatsmenLines();
     void decide(int cutState);
+    void dismiss();
     void overChange();
     void showHudPieces(bool batting);
 

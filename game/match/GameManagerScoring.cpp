@@ -257,22 +257,15 @@ void GameManager::playOut() {
         if (StampScript) StampScript->playOutAnimation();
         Invoke(static_cast<void (GameManager::*)()>(&GameManager::showSplash), 2.0f);
     } else {
-        showScore = 0;
-        if (swipeManager) swipeManager->canSwipe = false;
-        setActive(outcam, true);
-        if (BallScript) {
-            BallScript->hitEnable = false;
-            BallScript->state = Ball::BallState::idle;
-        }
-        isOut = true;
-        ++wiketno;
+        dismiss();
         if (StampScript) StampScript->playOutAnimation();
         if (KeeperScript) KeeperScript->playAnimation(static_cast<int>(Keeper::AnimState::catchh));
     }
     if (BallScript) BallScript->groundHit = false;
 }
 
-void GameManager::simpleout() {
+// A wicket: the ball is dead, the batsman out, the dismissal camera up.
+void GameManager::dismiss() {
     showScore = 0;
     if (swipeManager) swipeManager->canSwipe = false;
     setActive(outcam, true);
@@ -282,6 +275,10 @@ void GameManager::simpleout() {
     }
     isOut = true;
     ++wiketno;
+}
+
+void GameManager::simpleout() {
+    dismiss();
     setActive(UmpireCam, true);
     if (UmpireScript) UmpireScript->playAnimation(static_cast<int>(Umpire::AnimState::outt));
     if (BallScript) {

@@ -26,7 +26,6 @@ using engine::Vector3;
 using namespace CutSceneKit;
 
 namespace {
-constexpr Color kGold = Color::rgb8(255, 206, 60);
 constexpr int kPlayersInLine = 11;
 
 // A side lined up square of the pitch, facing the main camera's end, with the camera that
@@ -80,21 +79,13 @@ GameObject* tossView(GameObject* parent) {
 void overlay(AnthumCutScene& scene, GameObject* root) {
     GameObject* canvas = GameObject::Create("AnthemCanvas", root);
     canvas->AddComponent<engine::Canvas>()->sortingOrder = overlayOrder;
-    caption(canvas, "NATIONAL ANTHEMS", kGold);
+    caption(canvas, "NATIONAL ANTHEMS", gold);
 
-    engine::Image* skip = uiImage("Skip", canvas, {1, 0}, {-40, 40}, {460, 130}, Color{0.05f, 0.08f, 0.16f, 0.8f});
-    skip->raycastTarget = true;
-    uiImage("Edge", &skip->gameObject(), {0.5f, 1}, {0, 0}, {460, 8}, kGold);
-    scene.skiptext = uiText("Label", &skip->gameObject(), {0.5f, 0.5f}, {0, -4}, {440, 110}, "", 46);
-    auto* button = skip->gameObject().AddComponent<engine::Button>();
-    button->pressedScale = 0.94f;
-    button->onClick.push_back([&scene] { scene.skip(); });
-    scene.skipper = &skip->gameObject();
-
-    engine::Image* loading = uiImage("Loading", canvas, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, Color{0.02f, 0.04f, 0.1f, 1.0f});
-    loading->raycastTarget = true;
-    uiText("Text", &loading->gameObject(), {0.5f, 0.5f}, {0, 0}, {1200, 160}, "LOADING...", 96, kGold);
-    scene.loading = &loading->gameObject();
+    const SkipControl skip = skipControl(canvas, 460, "", 46);
+    skip.button->onClick.push_back([&scene] { scene.skip(); });
+    scene.skiptext = skip.label;
+    scene.skipper = skip.object;
+    scene.loading = loadingCover(canvas);
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "game/scenes/CutSceneKit.h"
 
+#include "engine/ui/Button.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -145,6 +147,23 @@ engine::Text* caption(GameObject* scene, const std::string& text, Color colour) 
     canvas->AddComponent<engine::Canvas>()->sortingOrder = captionOrder;
     engine::Image* band = uiImage("Band", canvas, {0.5f, 1.0f}, {0, -40}, {1920, 130}, Color{0.02f, 0.05f, 0.12f, 0.72f});
     return uiText("Text", &band->gameObject(), {0.5f, 0.5f}, {0, 0}, {1800, 120}, text, 76, colour);
+}
+
+SkipControl skipControl(GameObject* canvas, float width, const std::string& label, int fontSize) {
+    engine::Image* skip = uiImage("Skip", canvas, {1, 0}, {-40, 40}, {width, 130}, Color{0.05f, 0.08f, 0.16f, 0.8f});
+    skip->raycastTarget = true;
+    uiImage("Edge", &skip->gameObject(), {0.5f, 1}, {0, 0}, {width, 8}, gold);
+    engine::Text* text = uiText("Label", &skip->gameObject(), {0.5f, 0.5f}, {0, -4}, {width - 20, 110}, label, fontSize);
+    auto* button = skip->gameObject().AddComponent<engine::Button>();
+    button->pressedScale = 0.94f;
+    return {&skip->gameObject(), button, text};
+}
+
+GameObject* loadingCover(GameObject* canvas) {
+    engine::Image* loading = uiImage("Loading", canvas, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, Color{0.02f, 0.04f, 0.1f, 1.0f});
+    loading->raycastTarget = true;
+    uiText("Text", &loading->gameObject(), {0.5f, 0.5f}, {0, 0}, {1200, 160}, "LOADING...", 96, gold);
+    return &loading->gameObject();
 }
 
 } // namespace CutSceneKit

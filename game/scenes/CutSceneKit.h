@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class Animator;
 class Camera;
 class GameObject;
@@ -74,5 +75,17 @@ engine::Text* uiText(const std::string& name, engine::GameObject* parent, engine
                      engine::Text::Alignment alignment = engine::Text::Alignment::MiddleCenter);
 // The caption band across the top of a scene's picture, shown with the scene.
 engine::Text* caption(engine::GameObject* scene, const std::string& text, engine::Color colour = engine::Color::white());
+// The gold of captions and edges.
+inline constexpr engine::Color gold = engine::Color::rgb8(255, 206, 60);
+// The finger-sized skip control in the lower right corner of `canvas`, `width` wide, with a gold
+// edge and its label; the caller binds its press.
+struct SkipControl {
+    engine::GameObject* object;
+    engine::Button* button;
+    engine::Text* label;
+};
+SkipControl skipControl(engine::GameObject* canvas, float width, const std::string& label, int fontSize);
+// A full-screen "LOADING..." cover over `canvas`, shown while the next scene is on its way.
+engine::GameObject* loadingCover(engine::GameObject* canvas);
 
 } // namespace CutSceneKit

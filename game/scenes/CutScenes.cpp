@@ -47,7 +47,6 @@ constexpr Vector3 kBatsmanCrease{0.35f, 0.0f, StadiumDressing::batsmanStumps.z +
 constexpr float kBowlerCreaseZ = StadiumDressing::bowlerStumps.z - StadiumDressing::poppingCreaseDistance;
 // The players' gate on the rope, behind square leg at the batsman's end.
 constexpr Vector3 kGate{-30.0f, 0.0f, -56.0f};
-constexpr Color kGold = Color::rgb8(255, 206, 60);
 
 // From the gate towards the middle, and across that way.
 Vector3 inward() { return (Vector3::zero() - kGate).normalized(); }
@@ -274,7 +273,7 @@ GameObject* batsmanCelebration(GameObject* root) {
     }
     GameObject* f = node("Focus", manager->cutScene2, {0, 1.3f, 0});
     trackingCamera(manager->cutScene2, {6.5f, 1.8f, -1.0f}, {5.5f, 2.2f, 1.0f}, 5.0f, &f->transform());
-    caption(s, "TARGET REACHED!", kGold);
+    caption(s, "TARGET REACHED!", gold);
     return s;
 }
 
@@ -325,7 +324,7 @@ GameObject* bowlerCelebration(GameObject* root, engine::Text*& captionText) {
     GameObject* h = node("Focus", manager->cutScene3, centre + Vector3{0, 1.1f, 0});
     trackingCamera(manager->cutScene3, centre + Vector3{4.5f, 3.0f, -4.5f}, centre + Vector3{3.2f, 2.6f, -3.6f}, 4.5f, &h->transform());
 
-    captionText = caption(s, "WICKET!", kGold);
+    captionText = caption(s, "WICKET!", gold);
     return s;
 }
 
@@ -348,7 +347,7 @@ GameObject* bowlerDismay(GameObject* root, const std::string& name, const std::s
     auto* follow = cam->gameObject().AddComponent<SmoothFollow>();
     follow->target = chest(*bowler);
     follow->offset = offset;
-    caption(s, text, kGold);
+    caption(s, text, gold);
     return s;
 }
 
@@ -363,7 +362,7 @@ GameObject* cheerleaders(GameObject* root) {
     stageMaterial->color = Color::rgb8(120, 36, 120);
     platform->AddComponent<engine::MeshRenderer>(engine::MeshLibrary::box({9.5f, 0.5f, 2.4f}), stageMaterial);
     auto pompom = std::make_shared<engine::Material>("cut/pompom");
-    pompom->color = kGold;
+    pompom->color = gold;
     pompom->emissionColor = Color{0.3f, 0.24f, 0.05f};
     const Kit kit = plainKit("cheerleader", Color::rgb8(236, 64, 150), Color::rgb8(246, 246, 246));
     for (int i = 0; i < 4; ++i) {
@@ -382,7 +381,7 @@ GameObject* cheerleaders(GameObject* root) {
     const engine::Transform& frame = s->transform();
     trackingCamera(s, frame.TransformPoint(stage + Vector3{-2.5f, 2.0f, -9.5f}), frame.TransformPoint(stage + Vector3{2.5f, 2.4f, -8.5f}),
                    8.0f, &f->transform(), 38.0f);
-    caption(s, "BOUNDARY!", kGold);
+    caption(s, "BOUNDARY!", gold);
     return s;
 }
 
@@ -487,29 +486,23 @@ GameObject* cutCanvas(CutManager& cm, GameObject* root) {
     canvas->AddComponent<engine::Canvas>()->sortingOrder = overlayOrder;
 
     // A button a thumb finds at once: bottom right, 300 x 130 reference pixels.
-    engine::Image* skip = uiImage("Skip", canvas, {1, 0}, {-40, 40}, {300, 130}, Color{0.05f, 0.08f, 0.16f, 0.8f});
-    skip->raycastTarget = true;
-    uiImage("Edge", &skip->gameObject(), {0.5f, 1}, {0, 0}, {300, 8}, kGold);
-    uiText("Label", &skip->gameObject(), {0.5f, 0.5f}, {0, -4}, {280, 110}, "SKIP  >>", 54);
-    auto* button = skip->gameObject().AddComponent<engine::Button>();
-    button->pressedScale = 0.94f;
-    button->onClick.push_back([&cm] { cm.skip(); });
+    skipControl(canvas, 300, "SKIP  >>", 54).button->onClick.push_back([&cm] { cm.skip(); });
 
-    cm.cheerLeaderSkip = uiText("SkipCaption", canvas, {1, 0}, {-40, 185}, {800, 60}, "TAP SKIP TO CARRY ON", 40, kGold,
+    cm.cheerLeaderSkip = uiText("SkipCaption", canvas, {1, 0}, {-40, 185}, {800, 60}, "TAP SKIP TO CARRY ON", 40, gold,
                                 engine::Text::Alignment::MiddleRight);
 
     // VS: the two sides' flags either side of the letters, high on the screen over the captains.
     cm.VS = uiBox("VS", canvas, {0.5f, 1}, {0, -40}, {1200, 300});
     uiImage("Backdrop", cm.VS, {0.5f, 0.5f}, {0, 0}, {1200, 300}, Color{0.02f, 0.05f, 0.12f, 0.75f});
     cm.mylogo = uiImage("mylogo", cm.VS, {0, 0.5f}, {60, 0}, {330, 220}, Color::white());
-    uiText("Letters", cm.VS, {0.5f, 0.5f}, {0, 0}, {360, 260}, "VS", 170, kGold);
+    uiText("Letters", cm.VS, {0.5f, 0.5f}, {0, 0}, {360, 260}, "VS", 170, gold);
     cm.enemylogo = uiImage("enemylogo", cm.VS, {1, 0.5f}, {-60, 0}, {330, 220}, Color::white());
 
     // The dismissed batsman's card: flag, name, runs(balls), in that child order.
     cm.oldDetail = &uiImage("oldDetail", canvas, {0, 0}, {40, 40}, {820, 230}, Color{0.02f, 0.05f, 0.12f, 0.82f})->gameObject();
     uiImage("Flag", cm.oldDetail, {0, 0.5f}, {24, 0}, {210, 140}, Color::white());
     uiText("Name", cm.oldDetail, {0, 1}, {260, -30}, {540, 80}, "", 54, Color::white(), engine::Text::Alignment::MiddleLeft);
-    uiText("Score", cm.oldDetail, {0, 0}, {260, 30}, {540, 80}, "", 60, kGold, engine::Text::Alignment::MiddleLeft);
+    uiText("Score", cm.oldDetail, {0, 0}, {260, 30}, {540, 80}, "", 60, gold, engine::Text::Alignment::MiddleLeft);
     uiText("OutLabel", cm.oldDetail, {1, 1}, {-24, -20}, {200, 70}, "OUT", 56, Color::rgb8(240, 70, 60),
            engine::Text::Alignment::MiddleRight);
     return canvas;
@@ -522,13 +515,13 @@ EffectControll* banners(GameObject* root) {
     auto* fx = canvas->AddComponent<EffectControll>();
 
     auto frame = [&](const char* name, Vector2 size, BannerAnimator*& animator) {
-        engine::Image* rim = uiImage(name, canvas, {0.5f, 0.5f}, {0, 240}, size, kGold);
+        engine::Image* rim = uiImage(name, canvas, {0.5f, 0.5f}, {0, 240}, size, gold);
         uiImage("Face", &rim->gameObject(), {0.5f, 0.5f}, {0, 0}, {size.x - 24, size.y - 24}, Color::rgb8(18, 34, 96, 240));
         animator = rim->gameObject().AddComponent<BannerAnimator>();
         rim->gameObject().SetActive(false);
         return &rim->gameObject();
     };
-    auto word = [&](GameObject* on, const char* name, const char* text, int size, Color colour = kGold) {
+    auto word = [&](GameObject* on, const char* name, const char* text, int size, Color colour = gold) {
         GameObject* g = &uiText(name, on, {0.5f, 0.5f}, {0, 0}, {900, 300}, text, size, colour)->gameObject();
         g->SetActive(false);
         return g;

@@ -13,6 +13,7 @@
 #include "game/match/SwipeManager.h"
 #include "game/presentation/TutorialListiner.h"
 #include "game/presentation/UI2DTextTypeWriter.h"
+#include "game/scenes/PanelLookup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,18 +153,8 @@ void paint(const std::string& name, engine::Texture& t) {
 
 // ---- Wiring
 
-GameObject& at(GameObject& hud, const std::string& path) {
-    engine::Transform* t = hud.transform().Find(path);
-    if (!t) throw std::runtime_error("the HUD has no object '" + path + "'");
-    return t->gameObject();
-}
-
-template <class T>
-T* get(GameObject& hud, const std::string& path) {
-    T* c = at(hud, path).GetComponent<T>();
-    if (!c) throw std::runtime_error("'HUDPanel/" + path + "' lacks the control the HUD needs");
-    return c;
-}
+using PanelLookup::at;
+using PanelLookup::get;
 
 void onClick(GameObject& hud, const std::string& path, std::function<void()> fn) {
     get<engine::Button>(hud, path)->onClick.push_back(std::move(fn));

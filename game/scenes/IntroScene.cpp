@@ -22,7 +22,6 @@ using engine::Vector3;
 using namespace CutSceneKit;
 
 namespace {
-constexpr Color kGold = Color::rgb8(255, 206, 60);
 constexpr Vector3 kCrease{0.35f, 0.0f, StadiumDressing::batsmanStumps.z + StadiumDressing::poppingCreaseDistance};
 constexpr Vector3 kMark{0.8f, 0.0f, StadiumDressing::bowlerStumps.z - 3.0f};
 
@@ -46,21 +45,12 @@ GameObject* setting(GameObject* parent, const char* name, Vector3 from, Vector3 
 void overlay(StartCutScene& intro, GameObject* root) {
     GameObject* canvas = GameObject::Create("IntroCanvas", root);
     canvas->AddComponent<engine::Canvas>()->sortingOrder = overlayOrder;
-    caption(canvas, "THE TEAMS OF THE WORLD", kGold);
+    caption(canvas, "THE TEAMS OF THE WORLD", gold);
 
-    engine::Image* skip = uiImage("Skip", canvas, {1, 0}, {-40, 40}, {300, 130}, Color{0.05f, 0.08f, 0.16f, 0.8f});
-    skip->raycastTarget = true;
-    uiImage("Edge", &skip->gameObject(), {0.5f, 1}, {0, 0}, {300, 8}, kGold);
-    uiText("Label", &skip->gameObject(), {0.5f, 0.5f}, {0, -4}, {280, 110}, "SKIP  >>", 54);
-    auto* button = skip->gameObject().AddComponent<engine::Button>();
-    button->pressedScale = 0.94f;
-    button->onClick.push_back([&intro] { intro.skip(); });
-    intro.skipper = &skip->gameObject();
-
-    engine::Image* loading = uiImage("Loading", canvas, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, Color{0.02f, 0.04f, 0.1f, 1.0f});
-    loading->raycastTarget = true;
-    uiText("Text", &loading->gameObject(), {0.5f, 0.5f}, {0, 0}, {1200, 160}, "LOADING...", 96, kGold);
-    intro.loading = &loading->gameObject();
+    const SkipControl skip = skipControl(canvas, 300, "SKIP  >>", 54);
+    skip.button->onClick.push_back([&intro] { intro.skip(); });
+    intro.skipper = skip.object;
+    intro.loading = loadingCover(canvas);
 }
 } // namespace
 

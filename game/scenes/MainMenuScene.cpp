@@ -31,6 +31,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/scenes/HudBuild.h"
 #include "game/scenes/MatchPanels.h"
+#include "game/scenes/PanelLookup.h"
 
 #include <stdexcept>
 #include <string>
@@ -42,19 +43,8 @@ namespace {
 // Stadium pictures the match scene can show ("LastSelectedEnv" indexes them).
 constexpr int kStadiumCount = 4;
 
-// An authored object of a panel; a layout without it is a broken build, said at once.
-GameObject& at(GameObject& panel, const std::string& path) {
-    engine::Transform* t = panel.transform().Find(path);
-    if (!t) throw std::runtime_error("panel '" + panel.name + "' has no object '" + path + "'");
-    return t->gameObject();
-}
-
-template <class T>
-T* get(GameObject& panel, const std::string& path) {
-    T* c = at(panel, path).GetComponent<T>();
-    if (!c) throw std::runtime_error("'" + panel.name + "/" + path + "' lacks the control the panel needs");
-    return c;
-}
+using PanelLookup::at;
+using PanelLookup::get;
 
 void wireMainMenu(MenuManger& mm, GameObject& p) {
     auto* l = p.AddComponent<MainMenuListiner>();

@@ -14,6 +14,7 @@
 #include "game/presentation/PauseMenuListiner.h"
 #include "game/presentation/ScoreBoardMenu.h"
 #include "game/presentation/WinListiner.h"
+#include "game/scenes/PanelLookup.h"
 
 #include <stdexcept>
 #include <string>
@@ -22,18 +23,8 @@ using engine::GameObject;
 using engine::Text;
 
 namespace {
-GameObject& at(GameObject& panel, const std::string& path) {
-    engine::Transform* t = panel.transform().Find(path);
-    if (!t) throw std::runtime_error("panel '" + panel.name + "' has no object '" + path + "'");
-    return t->gameObject();
-}
-
-template <class T>
-T* get(GameObject& panel, const std::string& path) {
-    T* c = at(panel, path).GetComponent<T>();
-    if (!c) throw std::runtime_error("'" + panel.name + "/" + path + "' lacks the control the panel needs");
-    return c;
-}
+using PanelLookup::at;
+using PanelLookup::get;
 
 void wirePause(MenuManger& mm, GameObject* canvas) {
     GameObject* counter = engine::UiLayout::load("ui/resume_counter.json", canvas);
