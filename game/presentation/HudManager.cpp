@@ -335,8 +335,10 @@ void HudManager::endtiroial() {
     } else if (bowling) {
         setActive(batingSlider, false);
     } else {
+        // The bowling controls wait for a bowling match: shown through a batting match's opening
+        // they sat under the cut-scenes' skip control.
         setActive(batingSlider, true);
-        setActive(bowlingSlider, true);
+        setActive(bowlingSlider, false);
         showLoftAndItem(loft, false);
     }
     if (CutManager* cuts = CutManager::instance) cuts->changeState(CutManager::CutState::ENTRACE);

@@ -249,7 +249,7 @@ TEST_F(HudTest, DoTitorialOpensTheNetsHelpOrGoesToTheEntrance) {
         TS state;
         bool batting, bowling, loftAndBats;
     };
-    for (const Case& c : {Case{GM::TOURNAMENT, 0, TS::SWEEP, true, true, false}, Case{GM::BEAT, 1, TS::OFF, true, false, true},
+    for (const Case& c : {Case{GM::TOURNAMENT, 0, TS::SWEEP, true, false, false}, Case{GM::BEAT, 1, TS::OFF, true, false, true},
                           Case{GM::BOWLING, 0, TS::OFF, false, false, false}}) {
         mm->mode = c.mode;
         PlayerPrefs::SetInt("OldTiturial", 1);
