@@ -9,6 +9,8 @@
 #include "game/match/Ball.h"
 #include "game/match/GameManager.h"
 #include "game/modes/MatchLauncher.h"
+#include "game/scenes/AnthemScene.h"
+#include "game/scenes/IntroScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MatchScene.h"
 #include "game/scenes/MatchStateLine.h"
@@ -118,6 +120,8 @@ void addCommands(engine::Driver& d) {
 void CricketGame::registerScenes() {
     registerMenuScenes();
     engine::SceneManager::registerScene(SceneNames::Match, &MatchScene::build);
+    engine::SceneManager::registerScene(AnthemScene::sceneName, &AnthemScene::build);
+    engine::SceneManager::registerScene(IntroScene::sceneName, [] { IntroScene::build(authoredData()); });
 }
 
 void CricketGame::registerMenuScenes() {

@@ -11,9 +11,6 @@ class CutSceneIntroTest : public MenuSceneTest {
 protected:
     void SetUp() override {
         MenuSceneTest::SetUp();
-        engine::SceneManager::registerScene(IntroScene::sceneName, [] {
-            IntroScene::build(GameData::load(engine::Application::assetPath / "data"));
-        });
         engine::SceneManager::LoadScene(IntroScene::sceneName);
         frames(2);
         scenery = engine::GameObject::Find("Intro/StartCutScene")->GetComponent<CutSceneOnStart>();
