@@ -10,7 +10,6 @@
 #include "game/match/Bowler.h"
 #include "game/match/Keeper.h"
 #include "game/match/Player.h"
-#include "game/match/Running.h"
 #include "game/match/SMB.h"
 #include "game/match/Stamp.h"
 #include "game/match/Umpire.h"
@@ -36,8 +35,6 @@ constexpr Vector3 kBatsman{-0.5f, 0.0f, -9.1f};   // behind the popping crease; 
 constexpr Vector3 kBowler{0.9f, 0.0f, 8.75f};     // puts the held ball on the release point at "throww"
 constexpr Vector3 kKeeper{0.2f, 0.0f, -12.6f};    // 2.6 m behind the stumps, on the ball's line
 constexpr Vector3 kNonStriker{-1.1f, 0.0f, 8.6f}; // on the other side of the bowler's stumps
-constexpr float kRunnerSide = 0.9f;               // the runners keep either side of the pitch
-constexpr float kCrease = StadiumDressing::poppingCreaseDistance;
 
 // The keeper's catching box: his reach across, his height, and deep enough for the fastest ball.
 constexpr Vector3 kKeeperReach{1.6f, 2.0f, 1.2f};
@@ -102,26 +99,6 @@ GameObject* heldBall(const char* name, GameObject& figure, Vector3 inHand) {
     return ball;
 }
 
-GameObject* empty(const std::string& name, GameObject* parent, Vector3 worldPosition) {
-    GameObject* g = GameObject::Create(name, parent);
-    g->transform().setPosition(worldPosition);
-    return g;
-}
-
-// A runner of the two-run scene. His first destination is his own end, reached at once, so the
-// first scene has him cross once; the ends alternate from there. `homeYaw` (in the runners'
-// frame) faces him the way he runs home; its negation faces him towards the far end.
-GameObject* runner(const std::string& name, GameObject* runners, Vector3 home, Vector3 far, float homeYaw,
-                   const Kit& kit) {
-    GameObject* g = figure(name, "runner.json", kit, {"Bat", "Helmet", "GloveL", "GloveR"}, SceneLayers::Default,
-                           &runners->transform(), Vector3::zero(), homeYaw);
-    g->transform().setPosition(home);
-    auto* run = g->AddComponent<Running>();
-    run->target2 = &empty(name + "Home", runners, home)->transform();
-    run->target1 = &empty(name + "Far", runners, far)->transform();
-    return g;
-}
-
 } // namespace
 
 MatchFigures::Objects MatchFigures::build(engine::Transform* parent) {
@@ -165,17 +142,6 @@ MatchFigures::Objects MatchFigures::build(engine::Transform* parent) {
     out.nonStriker = figure("NonStriker", "batsman.json", batting, battingProps, SceneLayers::SecondPlayer, parent,
                             kNonStriker, 180.0f);
 
-    // The runners' frame turns the pitch onto its x axis: there a negated yaw turns a runner round.
-    out.runners = GameObject::Create("Runners", parent);
-    out.runners->transform().setLocalEulerAngles({0.0f, -90.0f, 0.0f});
-    // Hidden before the runners wake, so they wake with their ends set.
-    out.runners->SetActive(false);
-    const float batsmanEnd = StadiumDressing::batsmanStumps.z + kCrease;
-    const float bowlerEnd = StadiumDressing::bowlerStumps.z - kCrease;
-    out.runner[0] = runner("Runner1", out.runners, {-kRunnerSide, 0.0f, batsmanEnd}, {-kRunnerSide, 0.0f, bowlerEnd},
-                           -90.0f, batting);
-    out.runner[1] =
-        runner("Runner2", out.runners, {kRunnerSide, 0.0f, bowlerEnd}, {kRunnerSide, 0.0f, batsmanEnd}, 90.0f, batting);
     return out;
 }
 

@@ -9,8 +9,8 @@ class Transform;
 class Stamp;
 
 // The people at the pitch of the match scene: the batsman on strike, the bowler, the keeper, the
-// umpire at the bowler's end, the non-striker, and the two runners of the two-run cut-scene. The
-// pitch runs along z; the ball is bowled towards -z at the batsman's stumps (0, 0, -10).
+// umpire at the bowler's end and the non-striker (the runners of the two-run scene are the
+// cut-scenes' own). The pitch runs along z; the ball is bowled towards -z at the batsman's stumps (0, 0, -10).
 class MatchFigures {
 public:
     struct Objects {
@@ -24,8 +24,6 @@ public:
         engine::GameObject* nonStriker = nullptr;     // "NonStriker"
         engine::GameObject* fakeball = nullptr;       // in the bowler's hand (Ball::fakeball); child 0 its mesh
         engine::GameObject* keepball = nullptr;       // in the keeper's gloves (Ball::keepball); child 0 its mesh
-        engine::GameObject* runners = nullptr;        // "Runners", built hidden: the two-run scene shows it
-        std::array<engine::GameObject*, 2> runner{};  // its children, each with Running
     };
 
     // Builds the figures under `parent` (or at the scene's root). Kits come from the game state's

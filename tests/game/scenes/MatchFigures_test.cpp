@@ -1,6 +1,5 @@
 #include "MatchFiguresFixture.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/match/Running.h"
 #include "game/scenes/SceneLayers.h"
 
 #include <string>
@@ -36,12 +35,6 @@ TEST_F(MatchFiguresTest, TheMatchFindsItsFiguresByTheirNamesTagsAndLayers) {
         SCOPED_TRACE(held->name);
         ASSERT_GE(held->transform().childCount(), 1);
         EXPECT_NE(held->transform().GetChild(0)->gameObject().GetComponent<engine::MeshRenderer>(), nullptr);
-    }
-    EXPECT_FALSE(figures.runners->activeSelf()) << "the two-run scene shows them";
-    for (GameObject* r : figures.runner) {
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->transform().parent(), &figures.runners->transform());
-        EXPECT_NE(r->GetComponent<Running>(), nullptr);
     }
 }
 
