@@ -92,6 +92,14 @@ void TitorialManager::Update() {
     showGuidance(g.hand, g.arrow);
 }
 
+void TitorialManager::LateUpdate() {
+    // A lesson's delivery waits for its stroke, so the bar of plain buttons stays away while a
+    // lesson runs: its scorecard comes back through the menu's back action, which restarts the
+    // clock and would let the frozen ball go on unplayed.
+    if (progressStepFor(state) == 0) return;
+    if (HudManager* hud = HudManager::instance) show(hud->justbuttonHud, false);
+}
+
 void TitorialManager::showGuidance(int handIndex, int arrowIndex) {
     showOnlyChild(hand, handIndex);
     showOnlyChild(arrow, arrowIndex);

@@ -42,6 +42,7 @@ public:
     void Awake() override; // the first manager becomes the instance; a second removes itself
     void Start() override;
     void Update() override;
+    void LateUpdate() override; // after the release event, so the lesson's hiding never flickers
     void OnDestroy() override;
 
     // Clears the caption; in DONE shows the completion caption and restarts the match 2 s later.

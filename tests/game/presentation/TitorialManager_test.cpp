@@ -55,6 +55,7 @@ protected:
         hud->titorialStatus = GameObject::Create("titorialStatus");
         hud->Titorialfill = GameObject::Create("Titorialfill", hud->titorialStatus)->AddComponent<engine::Image>();
         hud->pasuebtn = GameObject::Create("pasuebtn");
+        hud->justbuttonHud = GameObject::Create("justbuttonHud");
         hud->loft = mm->loftButton;
 
         bowler = GameObject::Create("Bowler")->AddComponent<Bowler>();
@@ -108,6 +109,7 @@ TEST_F(TitorialManagerTest, FrozenDeliveryShowsTheSwipeOfTheLessonOnly) {
         tutorial->state = c.state;
         hud->Titorialfill->fillAmount = 1.0f;
         mm->loftButton->SetActive(true);
+        hud->justbuttonHud->SetActive(true); // as every release shows it
         engine::Time::timeScale = 0; // frozen after the bounce
         frames(1);
         EXPECT_TRUE(hud->hands->activeSelf());
@@ -115,6 +117,7 @@ TEST_F(TitorialManagerTest, FrozenDeliveryShowsTheSwipeOfTheLessonOnly) {
         EXPECT_EQ(shownChildren(hud->arrows), c.arrow);
         EXPECT_FLOAT_EQ(hud->Titorialfill->fillAmount, c.progress);
         EXPECT_EQ(mm->loftButton->activeSelf(), c.state == S::DONE) << "no loft during a lesson";
+        EXPECT_EQ(hud->justbuttonHud->activeSelf(), c.state == S::DONE) << "no way out of a frozen ball";
 
         engine::Time::timeScale = 1; // the stroke releases the ball
         frames(1);
