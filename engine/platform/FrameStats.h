@@ -1,12 +1,14 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
-// Frame timings of a run, for --bench.
+// Frame timings of a run, for --bench. Frame times are counted in buckets 1 % wide, so a run of any
+// length keeps the same small table and the percentiles are good to about 1 %.
 class FrameStats {
 public:
     void begin();
@@ -18,7 +20,9 @@ public:
     static long peakMemoryKb();
 
 private:
-    std::vector<double> frameMicros_;
+    double percentile(double p) const;
+    std::vector<uint64_t> buckets_; // frames whose time falls in each 1 % band
+    uint64_t frames_ = 0;
     struct SceneEntry {
         std::string name;
         double wallMs;

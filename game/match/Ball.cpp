@@ -18,6 +18,7 @@
 #include "game/match/Fielder2.h"
 #include "game/match/FieldingManager.h"
 #include "game/match/GameManager.h"
+#include "game/match/Keeper.h"
 #include "game/match/Loft.h"
 #include "game/match/Player.h"
 #include "game/match/SwipeManager.h"
@@ -109,6 +110,22 @@ void Ball::FixedUpdate() { approachVelocity_ = velocity(); }
 void Ball::Update() {
     if (GameObject* s = stumps()) distance = Vector3::Distance(transform().position(), s->transform().position());
     bowledTest();
+    gatherIfStopped();
+}
+
+// A delivery the bat has not struck that comes to rest short of the keeper (it died on the pitch
+// or was left alone wide of him) would end no other way: after a second at rest the keeper walks
+// up and takes it as if it had reached his gloves.
+void Ball::gatherIfStopped() {
+    const bool unstruck = state == BallState::throww || (state == BallState::moving && !gotHit);
+    if (!unstruck || !rb || rb->isKinematic() || velocity().magnitude() > 0.3f) {
+        stillSeconds_ = 0.0f;
+        return;
+    }
+    stillSeconds_ += engine::Time::deltaTime;
+    if (stillSeconds_ < 1.0f) return;
+    stillSeconds_ = 0.0f;
+    if (GameManager* gm = match(); gm && gm->KeeperScript) gm->KeeperScript->take(*this);
 }
 
 // Passing the stumps unhit breaks them, except on the easy draws and during the lessons. The ball
@@ -517,16 +534,7 @@ void Ball::OnCollisionEnter(engine::Collision& collision) {
         }
         setVelocity(velocity() / netDampingvalue);
     }
-    if (other.name == "D_L_Shoulder_Jnt" && powerState == P::BOUNCER) {
-        state = BallState::moving;
-        if (GameManager* gm = match()) {
-            if (gm->BatScript) gm->BatScript->playAnimation(static_cast<int>(S::gotHit));
-            gm->showScore = 5;
-            gm->addBall();
-        }
-        const Vector3 v = velocity();
-        setVelocity({v.x, 0.0f, v.z - 16.0f * offsetz});
-    }
+    if (other.name == "D_L_Shoulder_Jnt") hitShoulder();
     if (other.name == "boundary_ad_fence") setVelocity(velocity() / 5.0f);
     if (other.CompareTag("fielder") && state == BallState::moving && FieldingManager::instance &&
         FieldingManager::instance->fieldingState == FieldingManager::ControlllerState::ON && rb && !rb->isKinematic()) {
@@ -539,8 +547,23 @@ void Ball::OnCollisionEnter(engine::Collision& collision) {
     if (other.CompareTag("STOP")) setVelocity(velocity() / 5.0f);
 }
 
+// The batsman's shoulder is a trigger: only the bouncer is stopped by him; every other ball goes
+// on as if the body were not there, so no missed delivery comes to rest against him.
+void Ball::hitShoulder() {
+    if (powerState != P::BOUNCER || state != BallState::throww) return;
+    state = BallState::moving;
+    if (GameManager* gm = match()) {
+        if (gm->BatScript) gm->BatScript->playAnimation(static_cast<int>(S::gotHit));
+        gm->showScore = 5;
+        gm->addBall();
+    }
+    const Vector3 v = velocity();
+    setVelocity({v.x, 0.0f, v.z - 16.0f * offsetz});
+}
+
 void Ball::OnTriggerEnter(engine::Collider& other) {
     GameObject& o = other.gameObject();
+    if (o.name == "D_L_Shoulder_Jnt") hitShoulder();
     if (o.name == "AutoBall" && GameManager::bowlingMode()) {
         doPlayerMovement();
         if (match()) setActive(match()->autoballer, false);

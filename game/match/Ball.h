@@ -146,7 +146,10 @@ private:
     void sixAndCheer(float volume);
     void playHitSound();
     void bowledTest();
+    void hitShoulder();
+    void gatherIfStopped();
     void pickUp(); // stops the play and the ball at a pick-up
     engine::GameObject* stumps() const;
     engine::Vector3 approachVelocity_; // before this physics step, so before a bounce
+    float stillSeconds_ = 0.0f;        // an unstruck delivery has lain still this long
 };

@@ -32,9 +32,11 @@ void Keeper::Awake() {
 void Keeper::Update() {
     const GameManager* gm = GameManager::instance;
     const Ball* ball = gm ? gm->BallScript : nullptr;
-    if (!ball || ball->state != Ball::BallState::throww ||
-        GameManager::tutorialState() != static_cast<int>(TitorialManager::TitiralState::OFF))
-        return;
+    // He follows every delivery the bat has not struck: in flight, or let go past the bat (a
+    // left wide drifts on as a "moving" ball and would otherwise pass him).
+    const bool unstruck = ball && (ball->state == Ball::BallState::throww ||
+                                   (ball->state == Ball::BallState::moving && !ball->gotHit));
+    if (!unstruck || GameManager::tutorialState() != static_cast<int>(TitorialManager::TitiralState::OFF)) return;
     const engine::Vector3 here = transform().position();
     const engine::Vector3 line{ball->transform().position().x, here.y, here.z};
     // Seven times a frame's time of the way there each frame (Lerp stops at the whole way).
@@ -44,13 +46,14 @@ void Keeper::Update() {
 void Keeper::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& obj = other.gameObject();
     if (!obj.CompareTag("ball")) return;
-    Ball* ball = obj.GetComponent<Ball>();
-    if (!ball) return;
+    if (Ball* ball = obj.GetComponent<Ball>()) take(*ball);
+}
 
-    ball->state = Ball::BallState::idle;
+void Keeper::take(Ball& ball) {
+    ball.state = Ball::BallState::idle;
     // Off until the next delivery is prepared, so the dead ball is taken once.
     if (auto* box = gameObject().GetComponent<engine::BoxCollider>()) box->setEnabled(false);
-    if (ball->rb) ball->rb->setVelocity(engine::Vector3::zero());
+    if (ball.rb) ball.rb->setVelocity(engine::Vector3::zero());
 
     GameManager* gm = GameManager::instance;
     Umpire* umpire = gm ? gm->UmpireScript : nullptr;
@@ -60,11 +63,11 @@ void Keeper::OnTriggerEnter(engine::Collider& other) {
         setActive(gm->outcam, false);
         setActive(gm->UmpireCam, true);
         if (umpire) umpire->playAnimation(static_cast<int>(Umpire::AnimState::outt));
-    } else if (!ball->gotHit || ball->groundHit) {
+    } else if (!ball.gotHit || ball.groundHit) {
         if (gm && gm->swipeManager) gm->swipeManager->canSwipe = false;
-        ball->showKeeperBall();
+        ball.showKeeperBall();
         playAnimation(static_cast<int>(AnimState::catchh));
-        if (ball->powerState == Ball::BallThrowPower::WIDE) {
+        if (ball.powerState == Ball::BallThrowPower::WIDE) {
             if (gm) {
                 gm->showScore = 3;
                 setActive(gm->UmpireCam, true);
@@ -77,7 +80,7 @@ void Keeper::OnTriggerEnter(engine::Collider& other) {
     } else if (gm) {
         gm->simpleout(); // off the edge into the gloves
     }
-    ball->groundHit = false;
+    ball.groundHit = false;
 }
 
 void Keeper::playAnimation(int target) {

@@ -6,6 +6,7 @@ namespace engine {
 class Animator;
 class Collider;
 } // namespace engine
+class Ball;
 
 // The wicket-keeper behind the batsman's stumps. He slides across with each delivery, and the
 // trigger box on his object takes every ball that reaches him: a dot ball, a wide, a catch behind,
@@ -22,6 +23,9 @@ public:
     void Update() override; // slides towards the delivery's line
     void OnTriggerEnter(engine::Collider& other) override;
 
+    // The ball reaches his gloves: a dot ball, a wide, a catch behind or the end of a bowled
+    // ball's run. Also when he walks up to a delivery that stopped short of him.
+    void take(Ball& ball);
     // Takes the ball (catchh); other values do nothing.
     void playAnimation(int target);
     // Back to his place (every delivery preparation).

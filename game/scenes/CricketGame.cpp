@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Driver.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/core/MenuManger.h"
 #include "game/match/Ball.h"
 #include "game/match/GameManager.h"
@@ -19,12 +20,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <memory>
 
 namespace {
 std::shared_ptr<const GameData> gData;
 // A match asked for on the command line, started once from the first menu.
 std::optional<MatchLauncher::Request> gLaunch;
+// The bot asked for with --autoplay, installed with the first menu.
+std::optional<AutoPlayOptions> gBot;
 
 const GameData& authoredData() {
     // Read once per process: a load of the menu scene must not touch the disk again.
@@ -132,6 +136,7 @@ void CricketGame::registerMenuScenes() {
             engine::GameObject::Create("MatchLauncher")->AddComponent<MatchLauncher>()->request = *gLaunch;
             gLaunch.reset();
         }
+        if (gBot) AutoPlayer::install(*gBot);
     });
 }
 
@@ -169,6 +174,18 @@ engine::GameHooks CricketGame::hooks() {
         if (!options.match.empty()) {
             MatchLauncher::checkMode(options.match);
             gLaunch = MatchLauncher::Request{options.match, options.overs, options.difficulty};
+        }
+        gBot.reset();
+        if (options.autoplay) {
+            AutoPlayOptions bot;
+            if (options.skill) bot.skill = *options.skill;
+            bot.matches = options.matches;
+            bot.startsFirstMatch = options.match.empty();
+            if (options.overs) bot.overs = *options.overs;
+            bot.difficulty = options.difficulty;
+            bot.seed = options.seed ? *options.seed
+                                    : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+            gBot = bot;
         }
         registerScenes();
     };

@@ -116,6 +116,7 @@ MatchFigures::Objects MatchFigures::build(engine::Transform* parent) {
     out.shoulderCollider = out.shoulder->AddComponent<engine::BoxCollider>();
     out.shoulderCollider->setSize(kShoulderSize);
     out.shoulderCollider->setCenter(kShoulderCentre);
+    out.shoulderCollider->setIsTrigger(true); // only the bouncer is stopped by him
     out.batman->AddComponent<Player>();
 
     out.bowler = figure("Bowler", "bowler.json", fielding, {}, SceneLayers::Bowler, parent, kBowler, 180.0f);

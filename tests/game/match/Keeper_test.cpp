@@ -92,13 +92,15 @@ TEST_F(KeeperTest, SlidesOntoTheLineOfAnUnstruckDeliveryOutsideTheTutorial) {
     struct Case {
         std::string name;
         Ball::BallState state;
+        bool struck;
         TitorialManager::TitiralState lesson;
         bool slides;
     };
     const Case cases[] = {
-        {"on its way", Ball::BallState::throww, TitorialManager::TitiralState::OFF, true},
-        {"struck", Ball::BallState::moving, TitorialManager::TitiralState::OFF, false},
-        {"in a lesson", Ball::BallState::throww, TitorialManager::TitiralState::SWEEP, false},
+        {"on its way", Ball::BallState::throww, false, TitorialManager::TitiralState::OFF, true},
+        {"left alone by the bat", Ball::BallState::moving, false, TitorialManager::TitiralState::OFF, true},
+        {"struck", Ball::BallState::moving, true, TitorialManager::TitiralState::OFF, false},
+        {"in a lesson", Ball::BallState::throww, false, TitorialManager::TitiralState::SWEEP, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,10 +109,12 @@ TEST_F(KeeperTest, SlidesOntoTheLineOfAnUnstruckDeliveryOutsideTheTutorial) {
         ball->Hide(); // held where it is: the line stays at x 1.4
         ball->transform().setPosition({1.4f, 0.5f, 0.0f});
         ball->state = c.state;
+        ball->gotHit = c.struck;
         frames(60);
         const float x = figures.keeper->transform().position().x;
         EXPECT_NEAR(x, c.slides ? 1.4f : keeper->initailPosition.x, 0.01f);
         ball->state = Ball::BallState::idle;
+        ball->gotHit = false;
     }
 }
 

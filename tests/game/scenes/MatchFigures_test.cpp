@@ -26,7 +26,7 @@ TEST_F(MatchFiguresTest, TheMatchFindsItsFiguresByTheirNamesTagsAndLayers) {
     EXPECT_EQ(GameObject::FindWithTag("batman"), figures.batman);
     EXPECT_EQ(figures.shoulder->name, "D_L_Shoulder_Jnt");
     EXPECT_TRUE(figures.shoulder->transform().IsChildOf(figures.batman->transform()));
-    EXPECT_FALSE(figures.shoulderCollider->isTrigger()) << "the bouncer bounces off him";
+    EXPECT_TRUE(figures.shoulderCollider->isTrigger()) << "only the bouncer is stopped by him";
     EXPECT_TRUE(figures.keeperTrigger->isTrigger());
     EXPECT_EQ(figures.keeper->GetComponent<engine::BoxCollider>(), figures.keeperTrigger);
     EXPECT_GT(figures.umpire->transform().position().z, 10.12f) << "behind the bowler's stumps";

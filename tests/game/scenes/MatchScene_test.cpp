@@ -125,4 +125,38 @@ TEST_F(MatchSceneBuildTest, ABouncerRisesIntoTheBatsmansShoulder) {
     EXPECT_EQ(gm.ballno, 1); // a dead ball, counted
 }
 
+TEST_F(MatchSceneBuildTest, ADeliveryThatDiesShortOfTheKeeperIsGatheredAsADotBall) {
+    GameManager& gm = loadMatch(GM::OFF);
+    Ball& b = ball();
+    gm.ballno = 0;
+    b.rand = 2;
+    b.powerState = P::TWO;
+    b.Hide();
+    b.reset();
+    b.show();
+    b.state = Ball::BallState::throww;
+    b.firstTip = true; // already pitched: it only rolls
+    b.transform().setPosition({0.6f, 0.04f, -6.0f});
+    b.rb->setVelocity({0.0f, 0.0f, -0.5f});
+    frames(150);
+    EXPECT_EQ(b.state, Ball::BallState::idle);
+    EXPECT_EQ(gm.ballno, 1);
+}
+
+TEST_F(MatchSceneBuildTest, AWideTheComputerLeavesIsTakenByTheKeeperAndCountsNoBall) {
+    GameManager& gm = loadMatch(GM::BOWLING, GM::BOWLING);
+    Ball& b = ball();
+    gm.ballno = 0;
+    b.casee = BallHitCase::BEST; // the last ball's class: a left wide keeps it
+    int sawWide = 0;
+    gm.doBowling(5.6f);
+    ASSERT_EQ(b.powerState, P::WIDE);
+    for (int i = 0; i < 60 * 8; ++i) {
+        frames(1);
+        if (gm.showScore == 3) ++sawWide;
+    }
+    EXPECT_GT(sawWide, 0) << "the keeper never took the wide";
+    EXPECT_EQ(gm.ballno, 0);
+}
+
 } // namespace
