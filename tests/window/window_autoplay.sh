@@ -3,26 +3,13 @@
 # from the menu and played by the bot; the screenshot taken while the second ball is on its way
 # shows the match (the ball in flight by the game's own account), a green field with the pitch in
 # the middle, and the HUD's controls standing out.
-set -euo pipefail
-bin="$1" dir="$2"
-here="$(cd "$(dirname "$0")" && pwd)"
-rm -rf "$dir" && mkdir -p "$dir"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-command -v xvfb-run >/dev/null || fail "xvfb-run is not installed (Debian package xvfb)"
+source "$(dirname "$0")/support/window.sh"
 
-export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 printf 'ball 120\nball 60\nwait 0.3\nscreenshot %s\n' "$dir/shot.png" >"$dir/play.txt"
-set +e
-xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --data-dir "$dir/data" --seed 3 --match quick --overs 2 --autoplay \
-  --script "$dir/play.txt" --dump-state --dump-ui >"$dir/out.txt" 2>"$dir/err.txt"
-status=$?
-set -e
-[ $status -eq 0 ] || fail "the run exited $status: $(tail -5 "$dir/err.txt")"
-grep -q "running headless" "$dir/err.txt" && fail "no window was opened: $(grep -i 'window\|opengl\|video' "$dir/err.txt" | head -5)"
-[ -s "$dir/shot.png" ] || fail "no screenshot was written"
-python3 "$here/check_screenshot.py" "$dir/shot.png" "$dir/out.txt" 1280 720 || fail "the screenshot $dir/shot.png does not look right"
+run_in_window --data-dir "$dir/data" --seed 3 --match quick --overs 2 --autoplay --script "$dir/play.txt" --dump-state --dump-ui
+check_shot "$dir/shot.png"
 
-python3 - "$here" "$dir/shot.png" "$dir/out.txt" <<'PY' || fail "the screenshot $dir/shot.png is not a match in play"
+python3 - "$support" "$dir/shot.png" "$dir/out.txt" <<'PY' || fail "the screenshot $dir/shot.png is not a match in play"
 import json, sys
 sys.path.insert(0, sys.argv[1])
 from check_screenshot import pixel, read_png

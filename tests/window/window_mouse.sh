@@ -1,13 +1,8 @@
 #!/usr/bin/env bash
 # The window answers to a real mouse: under Xvfb, X mouse clicks (xdotool) skip the splash and
 # press the main menu's quick-match button, and the game ends on the quick-match screen.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-command -v xvfb-run >/dev/null || fail "xvfb-run is not installed (Debian package xvfb)"
+source "$(dirname "$0")/support/window.sh"
 command -v xdotool >/dev/null || fail "xdotool is not installed (Debian package xdotool)"
-export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 
 # Where the button is: ask the game itself (--dump-ui, reference pixels 1920x1080, y up).
 printf 'wait 1\ntap 960 540\nwait 2\n' >"$dir/menu.txt"
