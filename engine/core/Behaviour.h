@@ -89,6 +89,7 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     uint8_t perFrame_ = kFixedUpdate | kUpdate | kLateUpdate; // the per-frame calls it may answer
+    uint64_t order_ = 0; // creation order, which is the update order
     std::unordered_map<std::string, std::function<void(const MessageArg&)>> messages_;
 };
 

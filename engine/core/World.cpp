@@ -58,10 +58,8 @@ void World::endBuild() {
 
 void World::attached(Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        b->order_ = nextOrder_++;
         behaviours_.push_back(b);
-        fixedUpdaters_.push_back(b);
-        updaters_.push_back(b);
-        lateUpdaters_.push_back(b);
     }
     if (building_) {
         pendingWake_.push_back(c);
@@ -83,15 +81,56 @@ void World::enable(Component* c) {
     if (!c->owner_->activeInHierarchy_) return;
     c->enabledNotified_ = true;
     guarded(c, "OnEnable", [&] { c->OnEnable(); });
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->started_) {
-        if (std::find(pendingStart_.begin(), pendingStart_.end(), b) == pendingStart_.end()) pendingStart_.push_back(b);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (!b->started_ && std::find(pendingStart_.begin(), pendingStart_.end(), b) == pendingStart_.end())
+            pendingStart_.push_back(b);
+        joinPasses(b);
     }
 }
 
 void World::disable(Component* c) {
     if (!c->enabledNotified_) return;
     c->enabledNotified_ = false;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) leavePasses(b);
     guarded(c, "OnDisable", [&] { c->OnDisable(); });
+}
+
+void World::joinPasses(Behaviour* b) {
+    if (inPass_) {
+        passChanges_.emplace_back(b, true);
+        return;
+    }
+    const std::pair<std::vector<Behaviour*>*, uint8_t> passes[] = {
+        {&fixedUpdaters_, Behaviour::kFixedUpdate}, {&updaters_, Behaviour::kUpdate}, {&lateUpdaters_, Behaviour::kLateUpdate}};
+    for (auto [list, flag] : passes) {
+        if (!(b->perFrame_ & flag)) continue;
+        auto at = std::lower_bound(list->begin(), list->end(), b, [](const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; });
+        if (at == list->end() || *at != b) list->insert(at, b);
+    }
+}
+
+void World::leavePasses(Behaviour* b) {
+    if (inPass_) {
+        passChanges_.emplace_back(b, false);
+        return;
+    }
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+        auto at = std::lower_bound(list->begin(), list->end(), b, [](const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; });
+        if (at != list->end() && *at == b) list->erase(at);
+    }
+}
+
+void World::applyPassChanges() {
+    // A change may be for a behaviour destroyed since; the passes never hold destroyed ones.
+    std::vector<std::pair<Behaviour*, bool>> changes;
+    changes.swap(passChanges_);
+    for (auto [b, join] : changes) {
+        if (join && (b->destroyed_ || !b->enabledNotified_)) continue;
+        if (join)
+            joinPasses(b);
+        else
+            leavePasses(b);
+    }
 }
 
 void World::setActive(GameObject* obj, bool on) {
@@ -152,8 +191,10 @@ void World::runStarts() {
 }
 
 void World::runPass(std::vector<Behaviour*>& list, uint8_t flag, const char* what, void (Behaviour::*call)()) {
-    const size_t n = list.size(); // behaviours made during the pass wait for the next one
+    // Behaviours switched on during the pass wait for the next one.
+    const size_t n = list.size();
     bool dropped = false;
+    inPass_ = true;
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
         if (!(b->perFrame_ & flag)) {
@@ -162,7 +203,9 @@ void World::runPass(std::vector<Behaviour*>& list, uint8_t flag, const char* wha
         }
         if (b->started_ && !b->destroyed_ && b->isActiveAndEnabled()) guarded(b, what, [&] { (b->*call)(); });
     }
+    inPass_ = false;
     if (dropped) std::erase_if(list, [flag](Behaviour* b) { return !(b->perFrame_ & flag); });
+    applyPassChanges();
 }
 
 void World::fixedUpdate() { runPass(fixedUpdaters_, Behaviour::kFixedUpdate, "FixedUpdate", &Behaviour::FixedUpdate); }
@@ -250,6 +293,8 @@ void World::clear() {
     compact();
     objects_.clear();
     for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) list->clear();
+    passChanges_.clear();
+    inPass_ = false;
     pendingStart_.clear();
     pendingWake_.clear();
     scheduler_.clear();

@@ -68,11 +68,20 @@ private:
     // One per-frame pass over the behaviours that may answer `flag`; those found not to are
     // dropped from `list` afterwards.
     void runPass(std::vector<Behaviour*>& list, uint8_t flag, const char* what, void (Behaviour::*call)());
+    // A behaviour switched on or off joins or leaves the per-frame passes; during a pass the
+    // change waits until the pass is over, so the pass's order is never shifted under it.
+    void joinPasses(Behaviour* b);
+    void leavePasses(Behaviour* b);
+    void applyPassChanges();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;      // creation order: the update order
-    // The same order, less the behaviours that have shown they do not answer that call.
+    // The behaviours switched on (enabled, their object active), in creation order, less those
+    // that have shown they do not answer that call: in a typical frame a few dozen of thousands.
     std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
+    std::vector<std::pair<Behaviour*, bool>> passChanges_; // joins (true) and leaves during a pass
+    bool inPass_ = false;
+    uint64_t nextOrder_ = 0;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Component*> pendingWake_;     // created during a scene build
     std::vector<GameObject*> destroyQueue_;

@@ -65,6 +65,41 @@ TEST_F(LifecycleTest, PerFrameCallsKeepTheirOrderWhileSilentBehavioursDropOut) {
                                               "late.LateUpdate", "b.LateUpdate"}));
 }
 
+// Switching objects on and off from inside a pass: one switched off is not called again, one
+// switched on waits for the next pass, and neither shifts the order of the others.
+class Switcher : public Behaviour {
+public:
+    GameObject *on = nullptr, *off = nullptr;
+    void Update() override {
+        gLog.push_back("switch.Update");
+        if (on) on->SetActive(true);
+        if (off) off->SetActive(false);
+    }
+};
+
+TEST_F(LifecycleTest, ObjectsSwitchedDuringAPassJoinOrLeaveWithoutShiftingIt) {
+    auto* s = GameObject::Create("s")->AddComponent<Switcher>();
+    GameObject* later = GameObject::Create("later");
+    later->AddComponent<Recorder>("later");
+    GameObject* gone = GameObject::Create("gone");
+    gone->AddComponent<Recorder>("gone");
+    GameObject::Create("last")->AddComponent<Recorder>("last");
+    frames(1, 0.0f); // every one has started
+    later->SetActive(false);
+    s->on = later;
+    s->off = gone;
+    gLog.clear();
+    frames(1, 0.0f);
+    // Switched on in the Update pass: its first call is the LateUpdate pass of the same frame.
+    EXPECT_EQ(gLog, (std::vector<std::string>{"switch.Update", "later.OnEnable", "gone.OnDisable", "last.Update",
+                                              "later.LateUpdate", "last.LateUpdate"}));
+    gLog.clear();
+    s->on = s->off = nullptr;
+    frames(1, 0.0f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"switch.Update", "later.Update", "last.Update", "later.LateUpdate",
+                                              "last.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
     GameObject* parent = GameObject::Create("parent");
     parent->SetActive(false);
