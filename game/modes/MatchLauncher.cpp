@@ -73,9 +73,10 @@ void MatchLauncher::launch() {
         if (mm.state == MenuManger::MenuState::VS && vs) vs->btn_play();
         else logger()->error("--match tournament: the tournament's team choice comes first; its screen is {}", MenuManger::name(mm.state));
     } else if (request.mode == "beat") {
-        // The best-eleven screen before a beat-your-best innings only picks the batting order.
+        // The best-eleven screen before a beat-your-best innings only picks the batting order. A
+        // player who has not finished the tutorial is sent to its lessons instead, as the button does.
         menu->onBeat();
-        mm.mode = MenuManger::GAMEMODE::BEAT;
+        if (mm.higherMode == MenuManger::GAMEMODE::BEAT) mm.mode = MenuManger::GAMEMODE::BEAT;
         MatchSceneLoader::load(MenuManger::MenuState::MAINMENU);
     } else if (request.mode == "bowling") {
         menu->bowling();
