@@ -1,4 +1,4 @@
-#include "../../engine/core/EngineFixture.h"
+#include "BallTestKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -29,8 +29,7 @@ using Tutorial = TitorialManager::TitiralState;
 
 namespace {
 
-constexpr Vector3 kRelease{0.62f, 1.72f, 8.23f};
-constexpr float kBounciness = 0.6f; // the pitch and the ball
+constexpr Vector3 kRelease = BallTest::kRelease;
 
 // Where the ball first meets the ground, and how high it is as it passes the batsman's stumps.
 class FlightProbe : public engine::Behaviour {
@@ -56,35 +55,20 @@ private:
 };
 
 // The delivery's part of the match ground: pitch, stumps, marker and the ball at the bowler's hand.
-class BallDeliveryTest : public EngineTest {
+class BallDeliveryTest : public BallTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::PhysicsWorld::reset();
-        engine::PhysicsWorld::install();
-        engine::PlayerPrefs::DeleteAll();
+        BallTest::SetUp();
         GameConstants::ballCounter = 0;
         GameConstants::ballCounter_Jason = 0;
 
-        ground = GameObject::Create("ground");
-        ground->tag = "ground";
-        ground->transform().localPosition = {0, -0.5f, 0};
-        auto* box = ground->AddComponent<engine::BoxCollider>();
-        box->setSize({60, 1, 60});
-        box->setMaterial({kBounciness, 0.6f, 0.0f});
+        pitch = ground({60, 1, 60});
 
         stamp = GameObject::Create("stamp");
         stamp->transform().localPosition = {0, 0, -10};
 
-        GameObject* b = GameObject::Create("ball");
-        b->transform().localPosition = kRelease;
-        auto* sphere = b->AddComponent<engine::SphereCollider>();
-        sphere->setRadius(0.036f);
-        sphere->setMaterial({kBounciness, 0.6f, 0.0f});
-        auto* rb = b->AddComponent<engine::Rigidbody>();
-        rb->setMass(0.16f);
-        rb->setCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
-        ball = b->AddComponent<Ball>();
+        ball = matchBall();
+        GameObject* b = &ball->gameObject();
         ball->stamp = stamp;
         probe = b->AddComponent<FlightProbe>();
 
@@ -101,21 +85,9 @@ protected:
         frames(1);
     }
     void TearDown() override {
-        engine::PlayerPrefs::DeleteAll();
         GameConstants::ballCounter = 0;
         GameConstants::ballCounter_Jason = 0;
-        EngineTest::TearDown();
-        engine::PhysicsWorld::reset();
-        GameManager::instance = nullptr;
-        HudManager::instance = nullptr;
-        TitorialManager::instance = nullptr;
-        MenuManger::instancee = nullptr;
-    }
-    template <class T>
-    static T* quiet(const char* name) {
-        T* c = GameObject::Create(name)->AddComponent<T>();
-        c->setEnabled(false);
-        return c;
+        BallTest::TearDown();
     }
 
     void prepare(P type) {
@@ -135,7 +107,7 @@ protected:
         ball->throwBall();
     }
 
-    GameObject* ground = nullptr;
+    GameObject* pitch = nullptr;
     GameObject* stamp = nullptr;
     Ball* ball = nullptr;
     FlightProbe* probe = nullptr;
@@ -204,8 +176,8 @@ TEST_F(BallDeliveryTest, TheFirstBounceGivesEachTypeItsTrickOnceAndTheStumpsAreT
     };
     ball->BallHightTemp = 2;
     engine::Collision touch;
-    touch.collider = ground->GetComponent<engine::BoxCollider>();
-    touch.gameObject = ground;
+    touch.collider = pitch->GetComponent<engine::BoxCollider>();
+    touch.gameObject = pitch;
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(static_cast<int>(c.type)));
         prepare(c.type);

@@ -1,4 +1,4 @@
-#include "../../engine/core/EngineFixture.h"
+#include "BallTestKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -31,36 +31,17 @@ using Fielding = FieldingManager::ControlllerState;
 
 namespace {
 
-constexpr float kBounciness = 0.6f;
 constexpr Vector3 kStumps{0, 0, -10};
 
 // The ball on a real ground with the match controller, the game state, the fielding controller
 // and the cut-scene director it hands its endings to.
-class BallEndingTest : public EngineTest {
+class BallEndingTest : public BallTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::PhysicsWorld::reset();
-        engine::PhysicsWorld::install();
-        engine::PlayerPrefs::DeleteAll();
-
-        GameObject* ground = GameObject::Create("ground");
-        ground->tag = "ground";
-        ground->transform().localPosition = {0, -0.5f, 0};
-        auto* box = ground->AddComponent<engine::BoxCollider>();
-        box->setSize({200, 1, 200});
-        box->setMaterial({kBounciness, 0.6f, 0.0f});
-
-        GameObject* b = GameObject::Create("ball");
-        b->tag = "ball";
-        b->transform().localPosition = {0.62f, 1.72f, 8.23f};
-        auto* sphere = b->AddComponent<engine::SphereCollider>();
-        sphere->setRadius(0.036f);
-        sphere->setMaterial({kBounciness, 0.6f, 0.0f});
-        auto* rb = b->AddComponent<engine::Rigidbody>();
-        rb->setMass(0.16f);
-        rb->setCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
-        ball = b->AddComponent<Ball>();
+        BallTest::SetUp();
+        ground({200, 1, 200});
+        ball = matchBall();
+        GameObject* b = &ball->gameObject();
 
         GameObject* stamp = GameObject::Create("stamp");
         stamp->transform().localPosition = kStumps;
@@ -77,22 +58,6 @@ protected:
         cuts = quiet<CutManager>("CutManager");
         tutorial = quiet<TitorialManager>("TitorialManager");
         frames(1);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::PhysicsWorld::reset();
-        engine::PlayerPrefs::DeleteAll();
-        GameManager::instance = nullptr;
-        FieldingManager::instance = nullptr;
-        CutManager::instance = nullptr;
-        TitorialManager::instance = nullptr;
-        MenuManger::instancee = nullptr;
-    }
-    template <class T>
-    static T* quiet(const char* name) {
-        T* c = GameObject::Create(name)->AddComponent<T>();
-        c->setEnabled(false);
-        return c;
     }
     static GameObject* box(const char* name, const char* tag, Vector3 at, Vector3 size, bool trigger) {
         GameObject* o = GameObject::Create(name);

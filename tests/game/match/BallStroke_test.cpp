@@ -1,4 +1,4 @@
-#include "../../engine/core/EngineFixture.h"
+#include "BallTestKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -40,13 +40,10 @@ constexpr Vector3 kIncoming{0.3f, -1.2f, -15.0f}; // the delivery's velocity as 
 
 // The ball at the moment the batsman's swing reaches it, with the match pieces a contact touches:
 // the HUD's timing meter and overlays, the fielding controller, the sounds and the main camera.
-class BallStrokeTest : public EngineTest {
+class BallStrokeTest : public BallTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::PhysicsWorld::reset();
-        engine::PhysicsWorld::install();
-        engine::PlayerPrefs::DeleteAll();
+        BallTest::SetUp();
         GameConstants::saveDifficulty(1);
 
         GameObject* b = GameObject::Create("ball");
@@ -74,23 +71,6 @@ protected:
         follow = cam->AddComponent<CameraFollow>();
         look = cam->AddComponent<CameraLookAt>();
         frames(1);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::PhysicsWorld::reset();
-        engine::PlayerPrefs::DeleteAll();
-        GameManager::instance = nullptr;
-        HudManager::instance = nullptr;
-        FieldingManager::instance = nullptr;
-        TitorialManager::instance = nullptr;
-        SoundManager::instance = nullptr;
-        MenuManger::instancee = nullptr;
-    }
-    template <class T>
-    static T* quiet(const char* name) {
-        T* c = GameObject::Create(name)->AddComponent<T>();
-        c->setEnabled(false);
-        return c;
     }
 
     // A fresh delivery on its way, `d` from the stumps, the stroke's class already decided.
