@@ -108,8 +108,7 @@ void GameManager::Awake() {
 void GameManager::OnEnable() {
     if (instance != this) return;
     engine::Time::targetFrameRate = 60;
-    AllEnvironments();
-    TutorialPref();
+    AllEnvironments(); // ends with TutorialPref
 }
 
 void GameManager::OnDestroy() {
