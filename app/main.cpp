@@ -11,14 +11,22 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", o.dataDir, "Folder for the saved progress (default: the user's preference folder)");
     cli.add_option("--seed", o.seed, "Seed for every random draw, for reproducible runs");
     auto* frames = cli.add_option("--frames", o.frames, "Run this many frames, then exit");
-    cli.add_option("--seconds", o.seconds, "Run this many seconds of frames (60 a second), then exit")->excludes(frames);
+    cli.add_option("--seconds", o.seconds, "Run this many seconds of frames (60 a second), then exit")
+        ->excludes(frames);
     cli.add_option("--script", o.script, "Run a driver script, then exit")->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", o.autoplay, "Let a bot play the match");
-    cli.add_option("--matches", o.matches, "Quick matches the bot plays back to back (default 1)")->check(CLI::Range(1, 100000));
+    cli.add_option("--matches", o.matches, "Quick matches the bot plays back to back (default 1)")
+        ->check(CLI::Range(1, 100000));
     cli.add_option("--skill", o.skill, "The bot's skill, 0 to 1 (default 0.7)")->check(CLI::Range(0.0f, 1.0f));
-    cli.add_option("--match", o.match, "Start a match directly: quick, beat, tournament, bowling, netpractice, level:N, challenge:N, worldcup, league");
-    cli.add_option("--overs", o.overs, "Overs of the match started with --match, and of the quick matches the bot starts")->check(CLI::Range(1, 50));
-    cli.add_option("--difficulty", o.difficulty, "Difficulty 0 to 3 of the match started with --match, and of the bot's quick matches")->check(CLI::Range(0, 3));
+    cli.add_option("--match", o.match,
+                   "Start a match directly: quick, beat, tournament, bowling, netpractice, level:N, challenge:N, "
+                   "worldcup, league");
+    cli.add_option("--overs", o.overs,
+                   "Overs of the match started with --match, and of the quick matches the bot starts")
+        ->check(CLI::Range(1, 50));
+    cli.add_option("--difficulty", o.difficulty,
+                   "Difficulty 0 to 3 of the match started with --match, and of the bot's quick matches")
+        ->check(CLI::Range(0, 3));
     cli.add_flag("--dump-state", o.dumpState, "Print the state line at exit");
     cli.add_flag("--dump-ui", o.dumpUi, "Print every active control at exit");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame at exit");

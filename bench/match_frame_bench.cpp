@@ -52,7 +52,7 @@ GameManager& enterMatch() {
         frames(2);
         engine::SceneManager::LoadScene("cricket ground plane stadium");
         for (int i = 0; i < 60 * 60 && !(GameManager::instance && GameManager::instance->BallScript &&
-                                          GameManager::instance->BallScript->state == Ball::BallState::throww);
+                                         GameManager::instance->BallScript->state == Ball::BallState::throww);
              ++i)
             frames(1);
         if (!GameManager::instance || GameManager::instance->BallScript->state != Ball::BallState::throww)

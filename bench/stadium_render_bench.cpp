@@ -84,9 +84,7 @@ GameObject* place(FigureSpec spec, Vector3 at, float yaw) {
 }
 
 // Turned to face a point on the ground.
-float yawTowards(Vector3 from, Vector3 to) {
-    return std::atan2(to.x - from.x, to.z - from.z) * engine::Mathf::Rad2Deg;
-}
+float yawTowards(Vector3 from, Vector3 to) { return std::atan2(to.x - from.x, to.z - from.z) * engine::Mathf::Rad2Deg; }
 
 // The match's figures where they stand before a delivery to a right-hander (off side +x).
 void buildFigures() {
@@ -94,27 +92,44 @@ void buildFigures() {
     auto fielding = std::pair{kit("kit/aus_home_shirt"), kit("kit/aus_home_dress")};
     const Vector3 batsman{-0.3f, 0, StadiumDressing::batsmanStumps.z + 0.9f};
 
-    place({"batsman", "batsman.json", batting.first, batting.second, {"Helmet", "GloveL", "GloveR", "Bat"}, "batman",
+    place({"batsman",
+           "batsman.json",
+           batting.first,
+           batting.second,
+           {"Helmet", "GloveL", "GloveR", "Bat"},
+           "batman",
            SceneLayers::Player},
           batsman, 0);
     // The root on the popping crease: at release the ball leaves the hand near (0.62, 1.72, 8.23).
-    GameObject* bowler = place({"bowler", "bowler.json", fielding.first, fielding.second, {"HeldBall"}, "Untagged",
-                                SceneLayers::Bowler},
-                               {0.89f, 0, StadiumDressing::bowlerStumps.z - 1.32f}, 180);
+    GameObject* bowler =
+        place({"bowler", "bowler.json", fielding.first, fielding.second, {"HeldBall"}, "Untagged", SceneLayers::Bowler},
+              {0.89f, 0, StadiumDressing::bowlerStumps.z - 1.32f}, 180);
     bowler->AddComponent<RunUpLoop>();
-    place({"keeper", "keeper.json", fielding.first, fielding.second, {"GloveL", "GloveR"}, "Untagged", SceneLayers::Keeper},
+    place({"keeper",
+           "keeper.json",
+           fielding.first,
+           fielding.second,
+           {"GloveL", "GloveR"},
+           "Untagged",
+           SceneLayers::Keeper},
           {0.3f, 0, StadiumDressing::batsmanStumps.z - 2.0f}, 0);
-    place({"umpire", "umpire.json", plain("umpire_shirt", engine::Color::rgb8(236, 236, 230)),
-           plain("umpire_trousers", engine::Color::rgb8(40, 44, 60)), {}, "Untagged", SceneLayers::Umpire},
+    place({"umpire",
+           "umpire.json",
+           plain("umpire_shirt", engine::Color::rgb8(236, 236, 230)),
+           plain("umpire_trousers", engine::Color::rgb8(40, 44, 60)),
+           {},
+           "Untagged",
+           SceneLayers::Umpire},
           {-0.25f, 0, StadiumDressing::bowlerStumps.z + 1.6f}, 180);
 
     struct Position {
         const char* name;
         float x, z;
     };
-    const Position field[] = {{"slip", 1.9f, -13.2f},  {"point", 20.0f, -8.0f},    {"cover", 21.0f, 6.0f},
-                              {"mid-off", 9.0f, 18.0f}, {"mid-on", -9.0f, 18.0f},  {"midwicket", -22.0f, 4.0f},
-                              {"square leg", -20.0f, -10.0f}, {"fine leg", -24.0f, -52.0f}, {"third man", 26.0f, -50.0f}};
+    const Position field[] = {
+        {"slip", 1.9f, -13.2f},         {"point", 20.0f, -8.0f},      {"cover", 21.0f, 6.0f},
+        {"mid-off", 9.0f, 18.0f},       {"mid-on", -9.0f, 18.0f},     {"midwicket", -22.0f, 4.0f},
+        {"square leg", -20.0f, -10.0f}, {"fine leg", -24.0f, -52.0f}, {"third man", 26.0f, -50.0f}};
     for (const Position& p : field) {
         Vector3 at{p.x, 0, p.z};
         place({p.name, "fielder.json", fielding.first, fielding.second, {}, "fielder"}, at, yawTowards(at, batsman));
@@ -180,8 +195,9 @@ int main(int argc, char** argv) {
     try {
         options = parse(argc, argv);
     } catch (const std::exception& e) {
-        std::cerr << "stadium_render_bench: " << e.what()
-                  << "\nusage: stadium_render_bench [--frames N] [--stadium I] [--fov DEGREES] [--screenshot FILE.png]\n";
+        std::cerr
+            << "stadium_render_bench: " << e.what()
+            << "\nusage: stadium_render_bench [--frames N] [--stadium I] [--fov DEGREES] [--screenshot FILE.png]\n";
         return 2;
     }
     engine::SdlWindow window;
@@ -210,7 +226,8 @@ int main(int argc, char** argv) {
             const auto begin = std::chrono::steady_clock::now();
             engine::GameLoop::runFrame(kFrame);
             SDL_GL_SwapWindow(window.handle());
-            frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+            frameMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!options.screenshot.empty()) engine::Renderer::current().screenshot(options.screenshot);

@@ -16,9 +16,9 @@ enum class AnimatedProperty { LocalPosition, LocalRotation, LocalScale };
 
 // A named operation called on the animated object when playback crosses `time`.
 struct AnimationEvent {
-    float time = 0;       // seconds into the clip
+    float time = 0; // seconds into the clip
     std::string function; // message name, sent with GameObject::SendMessage
-    MessageArg argument;  // intParameter, floatParameter or stringParameter, if any
+    MessageArg argument; // intParameter, floatParameter or stringParameter, if any
 };
 
 // Keys of one property of one part. Between keys values are interpolated linearly (rotations
@@ -26,11 +26,11 @@ struct AnimationEvent {
 struct AnimationTrack {
     std::string path; // child path under the animated object, "" for itself
     AnimatedProperty property = AnimatedProperty::LocalRotation;
-    std::vector<float> times;          // strictly increasing, within the clip
-    std::vector<Vector3> vectors;      // position and scale keys
+    std::vector<float> times; // strictly increasing, within the clip
+    std::vector<Vector3> vectors; // position and scale keys
     std::vector<Quaternion> rotations; // rotation keys, neighbours in one hemisphere
-    std::vector<float> inverseGaps;    // 1 / (times[i + 1] - times[i]), so sampling does not divide
-    float keysPerSecond = 0;           // (keys - 1) / (last time - first time), for the first guess
+    std::vector<float> inverseGaps; // 1 / (times[i + 1] - times[i]), so sampling does not divide
+    float keysPerSecond = 0; // (keys - 1) / (last time - first time), for the first guess
 
     // The key at or before t and the fraction of the way to the next one (0 at and past the ends).
     struct Span {

@@ -84,7 +84,7 @@ private:
     };
     struct Attached {
         std::string state; // empty: every state
-        int index;         // state index in the controller; -1 every state, -2 none
+        int index; // state index in the controller; -1 every state, -2 none
         std::unique_ptr<StateMachineBehaviour> behaviour;
     };
     struct Binding {
@@ -124,17 +124,17 @@ private:
     std::vector<Attached> behaviours_;
 
     int current_ = 0;
-    float time_ = 0;       // normalised time of the current state
+    float time_ = 0; // normalised time of the current state
     bool entered_ = false; // OnStateEnter delivered for the current state
-    uint32_t serial_ = 0;  // bumped by every state change, so callbacks can spot one
+    uint32_t serial_ = 0; // bumped by every state change, so callbacks can spot one
     bool fading_ = false;
     int fadeFrom_ = 0;
     float fadeFromTime_ = 0;
     float fadeElapsed_ = 0;
     float fadeDuration_ = 0;
 
-    std::vector<Binding> bindings_;                 // per channel of the controller
-    std::vector<Accumulator> accumulators_;         // per channel, reused every frame
+    std::vector<Binding> bindings_; // per channel of the controller
+    std::vector<Accumulator> accumulators_; // per channel, reused every frame
     std::vector<const AnimationEvent*> unanswered_; // events already reported as having no receiver
     bool awake_ = false;
     bool bound_ = false;

@@ -54,9 +54,9 @@ struct AnimatorMotion {
 struct AnimatorState {
     std::string name;
     float speed = 1;
-    int blendParameter = -1;             // float parameter of a 1-D blend tree, -1 for a plain clip
+    int blendParameter = -1; // float parameter of a 1-D blend tree, -1 for a plain clip
     std::vector<AnimatorMotion> motions; // by increasing threshold
-    std::vector<int> transitions;        // indices into AnimatorController::transitions(), in order
+    std::vector<int> transitions; // indices into AnimatorController::transitions(), in order
 };
 
 // A (part, property) pair some clip of the controller drives.

@@ -16,7 +16,7 @@ class GameObject;
 struct FigureShape {
     enum class Kind { None, Box, Capsule, Sphere };
     Kind kind = Kind::None;
-    Vector3 size;     // box edges
+    Vector3 size; // box edges
     float radius = 0; // capsule and sphere
     float height = 0; // capsule, end to end
 };
@@ -26,13 +26,13 @@ struct FigureShape {
 struct FigurePart {
     std::string name;
     std::string parent;
-    Vector3 position;    // local, at rest
+    Vector3 position; // local, at rest
     Vector3 eulerAngles; // local, at rest, degrees
     FigureShape shape;
-    Vector3 meshOffset;   // centre of the mesh in the part's own space
+    Vector3 meshOffset; // centre of the mesh in the part's own space
     std::string material; // colour family for the renderer: "kit", "skin", "pads", "bat", ...
-    bool prop = false;    // equipment a figure may hide (bat, helmet, gloves, ball)
-    std::string path;     // child path under the figure's object, "Hips/Spine/Chest/Head"
+    bool prop = false; // equipment a figure may hide (bat, helmet, gloves, ball)
+    std::string path; // child path under the figure's object, "Hips/Spine/Chest/Head"
 };
 
 // The hierarchy of named parts the clips move, as data:

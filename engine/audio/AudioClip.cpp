@@ -17,9 +17,7 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
 }
 
 size_t AudioClip::countFrames(size_t sampleCount) const {
-    auto fail = [this](const std::string& why) {
-        throw std::invalid_argument("audio clip '" + name_ + "': " + why);
-    };
+    auto fail = [this](const std::string& why) { throw std::invalid_argument("audio clip '" + name_ + "': " + why); };
     if (channels_ != 1 && channels_ != 2) fail("needs 1 or 2 channels, not " + std::to_string(channels_));
     if (frequency_ <= 0) fail("sample rate must be positive");
     if (sampleCount == 0) fail("no samples");

@@ -24,7 +24,7 @@ public:
     static constexpr const char* kSixSting = "six_sting";
     static constexpr const char* kOutHorn = "out_horn";
     static constexpr const char* kCheerleaderTune = "cheerleader_tune";
-    static constexpr const char* kMenuMusic = "menu_music";         // loops
+    static constexpr const char* kMenuMusic = "menu_music"; // loops
     static constexpr const char* kMatchAmbience = "match_ambience"; // loops
     static constexpr const char* kUiClick = "ui_click";
     static constexpr int kAnthemCount = 13; // one per team of the largest team list

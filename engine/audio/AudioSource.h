@@ -28,9 +28,9 @@ public:
     void setPlayOnAwake(bool on) { playOnAwake_ = on; } // plays each time the source is enabled
 
     // Playback
-    void Play();    // from the start of the clip, also when playing or paused
+    void Play(); // from the start of the clip, also when playing or paused
     void Stop();
-    void Pause();   // holds the position; isPlaying is false until UnPause
+    void Pause(); // holds the position; isPlaying is false until UnPause
     void UnPause();
     bool isPlaying() const;
     bool isPaused() const;

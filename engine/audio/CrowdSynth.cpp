@@ -95,12 +95,17 @@ std::vector<float> crowdCheer(int variant) {
     const auto& v = kVowels[std::clamp(variant, 0, kCheerVariants - 1)];
     const Wobble lively(rng, 0.17f, 24, 0.75f, 1.0f);
     const Swell swell{0.12f + 0.04f * static_cast<float>(variant), 0.45f};
-    t.shaped(0.0, kLength, [&](float x, CrowdVoice& crowd) {
-        crowd.vowel(v[0] * (0.85f + 0.15f * smooth(x * 8.0f)), v[1]);
-        return swell(x) * lively.at(x * kLength);
-    }, CrowdVoice(seed + 1, v[0], v[1]));
-    t.shaped(0.0, kLength, [&](float x, Clapping&) { return 0.5f * swell(x); }, Clapping(seed + 2, 55.0f));
-    for (int i = 0; i < 1 + variant % 2; ++i) whistle(t, rng.uniform(0.3f, 1.2f), rng.uniform(2100.0f, 2900.0f), 0.035f);
+    t.shaped(
+        0.0, kLength,
+        [&](float x, CrowdVoice& crowd) {
+            crowd.vowel(v[0] * (0.85f + 0.15f * smooth(x * 8.0f)), v[1]);
+            return swell(x) * lively.at(x * kLength);
+        },
+        CrowdVoice(seed + 1, v[0], v[1]));
+    t.shaped(
+        0.0, kLength, [&](float x, Clapping&) { return 0.5f * swell(x); }, Clapping(seed + 2, 55.0f));
+    for (int i = 0; i < 1 + variant % 2; ++i)
+        whistle(t, rng.uniform(0.3f, 1.2f), rng.uniform(2100.0f, 2900.0f), 0.035f);
     return t.finishOneShot(0.8f);
 }
 
@@ -113,12 +118,16 @@ std::vector<float> crowdRoar() {
     const Wobble lively(rng, 0.15f, 32, 0.8f, 1.0f);
     const Swell swell{0.05f, 0.5f};
     // "Wooo" opening into "aaah" as the ball sails.
-    t.shaped(0.0, kLength, [&](float x, CrowdVoice& crowd) {
-        const float open = smooth(x * 3.0f);
-        crowd.vowel(420.0f + 330.0f * open, 800.0f + 450.0f * open);
-        return swell(x) * lively.at(x * kLength);
-    }, roar);
-    t.shaped(0.0, kLength, [&](float x, Clapping&) { return 0.6f * swell(x); }, Clapping(668, 110.0f));
+    t.shaped(
+        0.0, kLength,
+        [&](float x, CrowdVoice& crowd) {
+            const float open = smooth(x * 3.0f);
+            crowd.vowel(420.0f + 330.0f * open, 800.0f + 450.0f * open);
+            return swell(x) * lively.at(x * kLength);
+        },
+        roar);
+    t.shaped(
+        0.0, kLength, [&](float x, Clapping&) { return 0.6f * swell(x); }, Clapping(668, 110.0f));
     for (int i = 0; i < 3; ++i) whistle(t, rng.uniform(0.2f, 1.6f), rng.uniform(2000.0f, 3000.0f), 0.04f);
     return t.finishOneShot(0.9f);
 }
@@ -134,11 +143,14 @@ std::vector<float> matchAmbience() {
     const Wobble swell(rng, kLoop / 8.0f, 8, 0.7f, 1.0f);
     const Wobble chatter(rng, kLoop / 56.0f, 56, 0.8f, 1.0f);
     const Wobble vowel(rng, kLoop / 24.0f, 24, 900.0f, 1400.0f);
-    murmur.shaped(0.0, kLoop + kOverlap, [&](float x, CrowdVoice& crowd) {
-        const float s = x * (kLoop + kOverlap);
-        crowd.vowel(450.0f, vowel.at(s));
-        return swell.at(s) * chatter.at(s);
-    }, murmurVoice);
+    murmur.shaped(
+        0.0, kLoop + kOverlap,
+        [&](float x, CrowdVoice& crowd) {
+            const float s = x * (kLoop + kOverlap);
+            crowd.vowel(450.0f, vowel.at(s));
+            return swell.at(s) * chatter.at(s);
+        },
+        murmurVoice);
     murmur.crossfadeTail();
 
     // Scattered claps, a distant "ooh" and a whistle; their tails fold over the seam.
@@ -150,8 +162,9 @@ std::vector<float> matchAmbience() {
         events.hit(at, amp, 0.001f, 0.012f, filtered<Pass::Band>(hands, Svf(rng.uniform(1100.0f, 1900.0f), 1.3f)));
     }
     const double oohAt = rng.uniform(2.0f, 7.0f);
-    events.shaped(oohAt, 1.6, [](float x, CrowdVoice&) { return 0.5f * std::sin(kPi * x) * std::sin(kPi * x); },
-                  CrowdVoice(903, 400, 800));
+    events.shaped(
+        oohAt, 1.6, [](float x, CrowdVoice&) { return 0.5f * std::sin(kPi * x) * std::sin(kPi * x); },
+        CrowdVoice(903, 400, 800));
     whistle(events, rng.uniform(0.5f, 9.0f), 2600.0f, 0.02f);
     events.foldTail();
     events.mix(murmur, 1.0f);

@@ -80,21 +80,46 @@ constexpr std::array<int, 7> kMinor{0, 2, 3, 5, 7, 8, 11}; // raised seventh: a 
 
 // Opening motifs in scale steps, one per team before they repeat (with another key and tempo).
 constexpr std::array<std::array<int, 3>, 16> kMotifs{{
-    {0, 2, 4}, {4, 3, 2}, {0, 4, 7}, {4, 4, 5}, {2, 1, 0}, {0, -1, 0}, {4, 7, 5}, {0, 0, 2},
-    {7, 4, 2}, {2, 4, 5}, {4, 2, 0}, {0, 2, 0}, {5, 4, 2}, {0, 4, 2}, {7, 6, 4}, {2, 2, 4},
+    {0, 2, 4},
+    {4, 3, 2},
+    {0, 4, 7},
+    {4, 4, 5},
+    {2, 1, 0},
+    {0, -1, 0},
+    {4, 7, 5},
+    {0, 0, 2},
+    {7, 4, 2},
+    {2, 4, 5},
+    {4, 2, 0},
+    {0, 2, 0},
+    {5, 4, 2},
+    {0, 4, 2},
+    {7, 6, 4},
+    {2, 2, 4},
 }};
 
 // Chord progressions as scale degrees of the chord roots; the last is always the tonic.
 constexpr std::array<std::array<int, 4>, 5> kProgressions{{
-    {0, 3, 4, 0}, {0, 5, 4, 0}, {0, 1, 4, 0}, {0, 4, 3, 0}, {0, 3, 1, 0},
+    {0, 3, 4, 0},
+    {0, 5, 4, 0},
+    {0, 1, 4, 0},
+    {0, 4, 3, 0},
+    {0, 3, 1, 0},
 }};
 
 // Rhythms of one chord slot, in beats.
 constexpr std::array<std::array<float, 4>, 5> kSlotRhythms4{{
-    {1.0f, 1.0f}, {1.5f, 0.5f}, {0.5f, 0.5f, 1.0f}, {1.0f, 0.5f, 0.5f}, {0.75f, 0.25f, 1.0f},
+    {1.0f, 1.0f},
+    {1.5f, 0.5f},
+    {0.5f, 0.5f, 1.0f},
+    {1.0f, 0.5f, 0.5f},
+    {0.75f, 0.25f, 1.0f},
 }};
 constexpr std::array<std::array<float, 4>, 4> kSlotRhythms3{{
-    {2.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {1.5f, 0.5f, 1.0f}, {1.0f, 0.5f, 0.5f, 1.0f},
+    {2.0f, 1.0f},
+    {1.0f, 1.0f, 1.0f},
+    {1.5f, 0.5f, 1.0f},
+    {1.0f, 0.5f, 0.5f, 1.0f},
 }};
 
 // The quality of the triad built on a scale step, from its third and fifth.
@@ -151,9 +176,9 @@ std::vector<float> cheerleaderTune() {
     constexpr double kBeat = 60.0 / 140.0;
     Track t(4.2f);
     static constexpr Note kLead[] = {
-        {0, .5f, 76}, {.5f, .5f, 76}, {1, .5f, 81}, {1.5f, .5f, 76}, {2, .5f, 85}, {2.5f, .5f, 83}, {3, 1, 81},
-        {4, .5f, 78}, {4.5f, .5f, 81}, {5, .5f, 83}, {5.5f, .5f, 81}, {6, .5f, 80}, {6.5f, .5f, 83}, {7, .5f, 85},
-        {7.5f, .5f, 83}, {8, 1, 81},
+        {0, .5f, 76},    {.5f, .5f, 76}, {1, .5f, 81},    {1.5f, .5f, 76}, {2, .5f, 85},    {2.5f, .5f, 83},
+        {3, 1, 81},      {4, .5f, 78},   {4.5f, .5f, 81}, {5, .5f, 83},    {5.5f, .5f, 81}, {6, .5f, 80},
+        {6.5f, .5f, 83}, {7, .5f, 85},   {7.5f, .5f, 83}, {8, 1, 81},
     };
     play(kLead, kBeat, 0, [&](double at, double len, float p) { lead(t, at, len * 0.8, p, 0.2f); });
     // A on beats 0-3, D on 4-5, E on 6-7, A to finish.
@@ -186,18 +211,31 @@ std::vector<float> menuMusic() {
     // G D Em C | G D C D: the last bar leads back to the top.
     using T = Wavetable::Triad;
     static constexpr std::array<std::array<float, 3>, 8> kChordTones{{
-        {55, 59, 62}, {54, 57, 62}, {55, 59, 64}, {55, 60, 64}, {55, 59, 62}, {54, 57, 62}, {55, 60, 64}, {54, 57, 62},
+        {55, 59, 62},
+        {54, 57, 62},
+        {55, 59, 64},
+        {55, 60, 64},
+        {55, 59, 62},
+        {54, 57, 62},
+        {55, 60, 64},
+        {54, 57, 62},
     }};
     static constexpr std::array<Chord, 8> kChords{{
-        {T::Major, 0, 55}, {T::Major, 1, 54}, {T::Minor, 1, 55}, {T::Major, 2, 55},
-        {T::Major, 0, 55}, {T::Major, 1, 54}, {T::Major, 2, 55}, {T::Major, 1, 54},
+        {T::Major, 0, 55},
+        {T::Major, 1, 54},
+        {T::Minor, 1, 55},
+        {T::Major, 2, 55},
+        {T::Major, 0, 55},
+        {T::Major, 1, 54},
+        {T::Major, 2, 55},
+        {T::Major, 1, 54},
     }};
     static constexpr std::array<float, 8> kRoots{43, 38, 40, 36, 43, 38, 36, 38};
     static constexpr Note kMelody[] = {
-        {16, .5f, 74}, {16.5f, .5f, 71}, {17, .5f, 74}, {17.5f, .5f, 76}, {18, 1, 74}, {19, 1, 71},
-        {20, .5f, 69}, {20.5f, .5f, 71}, {21, 1, 74}, {22, .5f, 78}, {22.5f, .5f, 76}, {23, 1, 74},
-        {24, .5f, 76}, {24.5f, .5f, 79}, {25, .5f, 76}, {25.5f, .5f, 74}, {26, 1, 72}, {27, 1, 76},
-        {28, 1.5f, 74}, {29.5f, .5f, 76}, {30, 1, 78}, {31, 1, 81},
+        {16, .5f, 74},  {16.5f, .5f, 71}, {17, .5f, 74}, {17.5f, .5f, 76}, {18, 1, 74},      {19, 1, 71},
+        {20, .5f, 69},  {20.5f, .5f, 71}, {21, 1, 74},   {22, .5f, 78},    {22.5f, .5f, 76}, {23, 1, 74},
+        {24, .5f, 76},  {24.5f, .5f, 79}, {25, .5f, 76}, {25.5f, .5f, 74}, {26, 1, 72},      {27, 1, 76},
+        {28, 1.5f, 74}, {29.5f, .5f, 76}, {30, 1, 78},   {31, 1, 81},
     };
     play(kMelody, kBeat, 0, [&](double at, double len, float p) { lead(t, at, len * 0.85, p, 0.13f); });
     for (int bar = 0; bar < 8; ++bar) {
@@ -225,9 +263,9 @@ std::vector<float> menuMusic() {
 
 std::vector<float> anthem(int team) {
     Noise rng(0xA47E0000u + static_cast<uint32_t>(team) * 7919u);
-    const bool waltz = team % 4 == 3;            // three in a bar
+    const bool waltz = team % 4 == 3; // three in a bar
     const auto& scale = team % 5 == 4 ? kMinor : kMajor;
-    const int tonic = 58 + (team * 7) % 12;      // melody's tonic, Bb3 to A4: a key per team
+    const int tonic = 58 + (team * 7) % 12; // melody's tonic, Bb3 to A4: a key per team
     const int beatsPerSlot = waltz ? 3 : 2;
     const auto& progression = kProgressions[static_cast<size_t>(rng.range(0, static_cast<int>(kProgressions.size())))];
     const double beat = 60.0 / ((waltz ? 120.0 : 84.0) + rng.uniform(-4.0f, 4.0f));

@@ -49,7 +49,8 @@ std::vector<int16_t> convertForDevice(const AudioClip& clip) {
             float y = clip.sample(i, src);
             if (t != 0.0f) y = cubic(clip.sample(i0, src), y, clip.sample(i2, src), clip.sample(i3, src), t);
             y = std::clamp(y, -1.0f, 1.0f);
-            out[j * SdlMixerBackend::kChannels + static_cast<size_t>(c)] = static_cast<int16_t>(std::lround(y * 32767.0f));
+            out[j * SdlMixerBackend::kChannels + static_cast<size_t>(c)] =
+                static_cast<int16_t>(std::lround(y * 32767.0f));
         }
     }
     return out;
@@ -148,7 +149,8 @@ Mix_Chunk* SdlMixerBackend::chunkFor(const std::shared_ptr<const AudioClip>& cli
     Converted& c = converted_[clip.get()];
     c.clip = clip;
     c.pcm = convertForDevice(*clip);
-    c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), static_cast<Uint32>(c.pcm.size() * sizeof(int16_t)));
+    c.chunk =
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), static_cast<Uint32>(c.pcm.size() * sizeof(int16_t)));
     if (!c.chunk) {
         Log::get("audio")->warn("cannot load '{}' into the mixer: {}", clip->name(), Mix_GetError());
         converted_.erase(clip.get());

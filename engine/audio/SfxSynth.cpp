@@ -28,12 +28,15 @@ std::vector<float> ballRelease() {
         }
     };
     // The band sweeps up as the ball nears and down as it passes; the level is a smooth bell.
-    t.shaped(0.0, kLength, [](float x, Rush& rush) {
-        const float pass = std::sin(kPi * std::pow(x, 0.8f));
-        rush.air.tune(350.0f + 2300.0f * pass * pass, 1.4f);
-        const float bell = std::sin(kPi * x);
-        return bell * bell * (0.35f + 0.65f * pass);
-    }, Rush{});
+    t.shaped(
+        0.0, kLength,
+        [](float x, Rush& rush) {
+            const float pass = std::sin(kPi * std::pow(x, 0.8f));
+            rush.air.tune(350.0f + 2300.0f * pass * pass, 1.4f);
+            const float bell = std::sin(kPi * x);
+            return bell * bell * (0.35f + 0.65f * pass);
+        },
+        Rush{});
     return t.finishOneShot(0.7f);
 }
 

@@ -82,9 +82,9 @@ const Wavetable& Wavetable::bass() {
 namespace {
 // Partial numbers of each triad's notes, lowest first, for root position and two inversions.
 constexpr int kTriadRatios[3][3][3] = {
-    {{4, 5, 6}, {5, 6, 8}, {3, 4, 5}},       // major
+    {{4, 5, 6}, {5, 6, 8}, {3, 4, 5}}, // major
     {{10, 12, 15}, {12, 15, 20}, {15, 20, 24}}, // minor
-    {{5, 6, 7}, {6, 7, 10}, {7, 10, 12}},    // diminished (septimal: close enough, and periodic)
+    {{5, 6, 7}, {6, 7, 10}, {7, 10, 12}}, // diminished (septimal: close enough, and periodic)
 };
 
 const int* triadRatios(Wavetable::Triad quality, int inversion) {

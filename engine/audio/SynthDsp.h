@@ -40,8 +40,12 @@ public:
         return s_;
     }
     float operator()(float = 0.0f) { return static_cast<float>(static_cast<int32_t>(bits())) * (1.0f / 2147483648.0f); }
-    float uniform(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(bits() >> 8) * (1.0f / 16777216.0f); }
-    int range(int lo, int hiExclusive) { return lo + static_cast<int>(bits() % static_cast<uint32_t>(hiExclusive - lo)); }
+    float uniform(float lo, float hi) {
+        return lo + (hi - lo) * static_cast<float>(bits() >> 8) * (1.0f / 16777216.0f);
+    }
+    int range(int lo, int hiExclusive) {
+        return lo + static_cast<int>(bits() % static_cast<uint32_t>(hiExclusive - lo));
+    }
     bool chance(float p) { return uniform(0.0f, 1.0f) < p; }
 
 private:
@@ -59,10 +63,10 @@ public:
 
     static const Wavetable& sine();
     // Band-limited for notes up to `maxHz`: no partial above the Nyquist frequency.
-    static const Wavetable& saw(float maxHz);    // bright: brass, horns, leads
+    static const Wavetable& saw(float maxHz); // bright: brass, horns, leads
     static const Wavetable& square(float maxHz); // hollow: chiptune-like leads
-    static const Wavetable& soft(float maxHz);   // partials falling as 1/n^2: pads, strings
-    static const Wavetable& bass();              // fundamental with two soft partials
+    static const Wavetable& soft(float maxHz); // partials falling as 1/n^2: pads, strings
+    static const Wavetable& bass(); // fundamental with two soft partials
 
     // A whole triad in one cycle, its notes in just intonation as partials of a common
     // fundamental (a major triad is partials 4, 5 and 6), each note with soft overtones: one
@@ -158,7 +162,8 @@ struct BrassOsc {
     float brightness;
     // brightness in [0, 1]: how bright the note gets at full level.
     BrassOsc(float hz, float brightness_)
-        : mellow(Wavetable::soft(hz), hz), bright(Wavetable::saw(hz), hz), brightness(std::clamp(brightness_, 0.0f, 1.0f)) {}
+        : mellow(Wavetable::soft(hz), hz), bright(Wavetable::saw(hz), hz),
+          brightness(std::clamp(brightness_, 0.0f, 1.0f)) {}
     float operator()(float envelope) {
         const float m = mellow(envelope);
         return m + (bright(envelope) - m) * (brightness * envelope);
@@ -211,9 +216,12 @@ struct FilteredNoise {
     Svf filter;
     float operator()(float = 0.0f) {
         filter.run(noise());
-        if constexpr (P == Pass::Low) return filter.low;
-        else if constexpr (P == Pass::Band) return filter.band;
-        else return filter.high;
+        if constexpr (P == Pass::Low)
+            return filter.low;
+        else if constexpr (P == Pass::Band)
+            return filter.band;
+        else
+            return filter.high;
     }
 };
 // Its own generator is seeded from `seeder`, so each use sounds different yet repeats run to run.

@@ -33,7 +33,8 @@ void normalise(std::vector<float>& s, float peak) {
 void smoothInto(float* __restrict out, const float* __restrict x, size_t n) {
     size_t i = 0;
     for (; i + block::kSize <= n; i += block::kSize)
-        for (size_t k = 0; k < block::kSize; ++k) out[i + k] = 0.25f * x[i + k] + 0.5f * x[i + k + 1] + 0.25f * x[i + k + 2];
+        for (size_t k = 0; k < block::kSize; ++k)
+            out[i + k] = 0.25f * x[i + k] + 0.5f * x[i + k + 1] + 0.25f * x[i + k + 2];
     for (; i < n; ++i) out[i] = 0.25f * x[i] + 0.5f * x[i + 1] + 0.25f * x[i + 2];
 }
 

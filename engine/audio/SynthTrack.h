@@ -12,8 +12,8 @@ namespace engine::synth {
 // The shape of a held note.
 struct Envelope {
     float attack = 0.005f; // seconds from silence to full level (never 0: no click)
-    float decay = 0.2f;    // time constant of the fall to the sustain level
-    float sustain = 1.0f;  // level while the note is held
+    float decay = 0.2f; // time constant of the fall to the sustain level
+    float sustain = 1.0f; // level while the note is held
     float release = 0.05f; // seconds from the note's end to silence
 };
 

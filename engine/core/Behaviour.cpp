@@ -25,7 +25,9 @@ void Behaviour::invokeKeyed(std::string key, std::function<void()> fn, float del
     World::get().scheduler().invoke(this, std::move(key), std::move(fn), delay);
 }
 void Behaviour::cancelInvokeKeyed(const std::string& key) { World::get().scheduler().cancelInvoke(this, &key); }
-bool Behaviour::isInvokingKeyed(const std::string& key) const { return World::get().scheduler().isInvoking(this, &key); }
+bool Behaviour::isInvokingKeyed(const std::string& key) const {
+    return World::get().scheduler().isInvoking(this, &key);
+}
 void Behaviour::CancelInvoke() { World::get().scheduler().cancelInvoke(this, nullptr); }
 bool Behaviour::IsInvoking() const { return World::get().scheduler().isInvoking(this, nullptr); }
 

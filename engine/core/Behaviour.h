@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include <cstdint>
 
 #include <cstring>
 #include <functional>
@@ -47,7 +47,8 @@ public:
     // One-shot timers on game time, keyed by the member operation they call.
     template <class T>
     void Invoke(void (T::*method)(), float delaySeconds) {
-        invokeKeyed(keyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delaySeconds);
+        invokeKeyed(
+            keyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delaySeconds);
     }
     template <class T>
     void CancelInvoke(void (T::*method)()) {

@@ -26,8 +26,9 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
         }
         // Match the parents' names upwards.
         std::string p = o->path();
-        if (p == path || (!fromRoot && p.size() > path.size() && p.compare(p.size() - path.size(), path.size(), path) == 0 &&
-                          p[p.size() - path.size() - 1] == '/'))
+        if (p == path ||
+            (!fromRoot && p.size() > path.size() && p.compare(p.size() - path.size(), path.size(), path) == 0 &&
+             p[p.size() - path.size() - 1] == '/'))
             return o.get();
     }
     return nullptr;

@@ -11,8 +11,8 @@ namespace engine {
 struct RoutineWait {
     enum class Kind { NextFrame, GameSeconds, RealSeconds, Until, Child };
     Kind kind = Kind::NextFrame;
-    double until = 0;             // time on the matching clock at which the wait ends
-    std::function<bool()> ready;  // Until: resume once this returns true
+    double until = 0; // time on the matching clock at which the wait ends
+    std::function<bool()> ready; // Until: resume once this returns true
 };
 
 // A timed routine (C++20 coroutine). Starts suspended; the scheduler owns and resumes it.
@@ -21,7 +21,7 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
-        std::coroutine_handle<promise_type> child;  // nested routine being awaited
+        std::coroutine_handle<promise_type> child; // nested routine being awaited
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
@@ -95,9 +95,7 @@ struct NextFrame {
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Handle h) const {
-        h.promise().wait = {RoutineWait::Kind::Until, 0, condition};
-    }
+    void await_suspend(Routine::Handle h) const { h.promise().wait = {RoutineWait::Kind::Until, 0, condition}; }
     void await_resume() const noexcept {}
 };
 

@@ -137,8 +137,7 @@ bool Scheduler::step(uint64_t id) {
     case RoutineWait::Kind::Until:
         if (!w.ready || !w.ready()) return true;
         break;
-    case RoutineWait::Kind::Child:
-        break;
+    case RoutineWait::Kind::Child: break;
     }
     for (;;) {
         uint64_t outer = std::exchange(resumingId_, id);

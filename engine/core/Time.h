@@ -7,14 +7,14 @@ namespace engine {
 // game code reads it.
 struct Time {
     static inline float timeScale = 1.0f;
-    static inline float deltaTime = 0.0f;          // scaled; fixedDeltaTime inside FixedUpdate
+    static inline float deltaTime = 0.0f; // scaled; fixedDeltaTime inside FixedUpdate
     static inline float unscaledDeltaTime = 0.0f;
     static inline float fixedDeltaTime = 0.02f;
-    static inline double time = 0.0;               // scaled seconds since start
+    static inline double time = 0.0; // scaled seconds since start
     static inline double unscaledTime = 0.0;
     static inline double realtimeSinceStartup = 0.0; // virtual in headless runs
     static inline uint64_t frameCount = 0;
-    static inline int targetFrameRate = -1;        // -1: the display's rate (vsync)
+    static inline int targetFrameRate = -1; // -1: the display's rate (vsync)
     static inline float maximumDeltaTime = 0.3333f;
 
     static void reset() {

@@ -100,11 +100,13 @@ void World::joinPasses(Behaviour* b) {
         passChanges_.emplace_back(b, true);
         return;
     }
-    const std::pair<std::vector<Behaviour*>*, uint8_t> passes[] = {
-        {&fixedUpdaters_, Behaviour::kFixedUpdate}, {&updaters_, Behaviour::kUpdate}, {&lateUpdaters_, Behaviour::kLateUpdate}};
+    const std::pair<std::vector<Behaviour*>*, uint8_t> passes[] = {{&fixedUpdaters_, Behaviour::kFixedUpdate},
+                                                                   {&updaters_, Behaviour::kUpdate},
+                                                                   {&lateUpdaters_, Behaviour::kLateUpdate}};
     for (auto [list, flag] : passes) {
         if (!(b->perFrame_ & flag)) continue;
-        auto at = std::lower_bound(list->begin(), list->end(), b, [](const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; });
+        auto at = std::lower_bound(list->begin(), list->end(), b,
+                                   [](const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; });
         if (at == list->end() || *at != b) list->insert(at, b);
     }
 }
@@ -115,7 +117,8 @@ void World::leavePasses(Behaviour* b) {
         return;
     }
     for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
-        auto at = std::lower_bound(list->begin(), list->end(), b, [](const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; });
+        auto at = std::lower_bound(list->begin(), list->end(), b,
+                                   [](const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; });
         if (at != list->end() && *at == b) list->erase(at);
     }
 }

@@ -75,7 +75,7 @@ private:
     void applyPassChanges();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;      // creation order: the update order
+    std::vector<Behaviour*> behaviours_; // creation order: the update order
     // The behaviours switched on (enabled, their object active), in creation order, less those
     // that have shown they do not answer that call: in a typical frame a few dozen of thousands.
     std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
@@ -83,7 +83,7 @@ private:
     bool inPass_ = false;
     uint64_t nextOrder_ = 0;
     std::vector<Behaviour*> pendingStart_;
-    std::vector<Component*> pendingWake_;     // created during a scene build
+    std::vector<Component*> pendingWake_; // created during a scene build
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     Scheduler scheduler_;

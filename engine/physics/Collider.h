@@ -56,16 +56,16 @@ private:
     PhysicMaterial material_;
 
     // Simulation state, kept by the physics world
-    uint32_t id_;                       // creation order: orders the contact events of a step
-    bool registered_ = false;           // enabled and active: part of the simulation
-    bool dirty_ = false;                // Bullet state to rebuild at the next step or query
-    Rigidbody* body_ = nullptr;         // attached body (nearest enabled one on the way up)
-    Rigidbody* shapeOwner_ = nullptr;   // body whose Bullet shape holds our shape right now
-    int childIndex_ = -1;               // our place in that body's shape
+    uint32_t id_; // creation order: orders the contact events of a step
+    bool registered_ = false; // enabled and active: part of the simulation
+    bool dirty_ = false; // Bullet state to rebuild at the next step or query
+    Rigidbody* body_ = nullptr; // attached body (nearest enabled one on the way up)
+    Rigidbody* shapeOwner_ = nullptr; // body whose Bullet shape holds our shape right now
+    int childIndex_ = -1; // our place in that body's shape
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_; // own collision object: static colliders, triggers
     bool objectInWorld_ = false;
-    Vector3 syncedPosition_;            // object pose, scale and layer last given to Bullet
+    Vector3 syncedPosition_; // object pose, scale and layer last given to Bullet
     Quaternion syncedRotation_;
     Vector3 syncedScale_;
     int syncedLayer_ = 0;

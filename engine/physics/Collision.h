@@ -20,10 +20,10 @@ struct ContactPoint {
 // What a collision callback learns about the other side. The contact span is valid only during
 // the callback; copy the points to keep them.
 struct Collision {
-    Collider* collider = nullptr;     // the other collider
+    Collider* collider = nullptr; // the other collider
     GameObject* gameObject = nullptr; // the object of its rigidbody, or its own object when static
-    Rigidbody* rigidbody = nullptr;   // null for a static collider
-    Vector3 relativeVelocity;         // the other side's velocity minus ours, before the step
+    Rigidbody* rigidbody = nullptr; // null for a static collider
+    Vector3 relativeVelocity; // the other side's velocity minus ours, before the step
     std::span<const ContactPoint> contacts;
 
     Transform& transform() const { return gameObject->transform(); }

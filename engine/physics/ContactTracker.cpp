@@ -50,9 +50,8 @@ void ContactTracker::addTouch(Collider* c0, Collider* c1, bool trigger, const Co
 }
 
 bool ContactTracker::touched(const Collider* c0, const Collider* c1) const {
-    return std::any_of(touches_.begin(), touches_.end(), [c0, c1](const Touch& t) {
-        return (t.a == c0 && t.b == c1) || (t.a == c1 && t.b == c0);
-    });
+    return std::any_of(touches_.begin(), touches_.end(),
+                       [c0, c1](const Touch& t) { return (t.a == c0 && t.b == c1) || (t.a == c1 && t.b == c0); });
 }
 
 void ContactTracker::finishStep() {
@@ -63,8 +62,8 @@ void ContactTracker::finishStep() {
     contacts_.clear();
     for (size_t i = 0; i < touches_.size();) {
         const Touch& t = touches_[i];
-        Pair p{t.key, t.a, t.b, false, false, false, static_cast<uint32_t>(contacts_.size()), 0, t.velocityA,
-               t.velocityB};
+        Pair p{t.key, t.a,         t.b,        false, false, false, static_cast<uint32_t>(contacts_.size()),
+               0,     t.velocityA, t.velocityB};
         for (; i < touches_.size() && touches_[i].key == p.key; ++i) {
             const Touch& u = touches_[i];
             p.trigger = p.trigger || u.trigger;

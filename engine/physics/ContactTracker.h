@@ -50,7 +50,7 @@ private:
         Collider* b;
         bool trigger;
         bool entered; // its enter has been delivered
-        bool dead;    // ended by a collider leaving; removed after delivery
+        bool dead; // ended by a collider leaving; removed after delivery
         uint32_t first, count; // its contacts in contacts_
         Vector3 velocityA, velocityB;
     };
@@ -66,9 +66,9 @@ private:
     void compact();
 
     std::vector<Touch> touches_;
-    std::vector<Pair> pairs_;      // touching after the last step, sorted by key
+    std::vector<Pair> pairs_; // touching after the last step, sorted by key
     std::vector<Pair> nextPairs_;
-    std::vector<Pair> stepExits_;  // pairs that stopped touching in this step
+    std::vector<Pair> stepExits_; // pairs that stopped touching in this step
     std::vector<Pair> pendingExits_; // pairs ended by colliders leaving, not yet delivered
     std::vector<ContactPoint> contacts_;
     std::vector<ContactPoint> flipped_;

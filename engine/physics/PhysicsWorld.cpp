@@ -20,17 +20,17 @@
 
 namespace engine {
 
-using bullet::fromBt;
 using bullet::exactlyEqual;
+using bullet::fromBt;
 using bullet::toBt;
 
 namespace {
 bool gAlive = false;
 int gHookId = 0;
 
-constexpr float kSleepLinear = 0.1f;  // m/s: a body slower than this for 2 s falls asleep
+constexpr float kSleepLinear = 0.1f; // m/s: a body slower than this for 2 s falls asleep
 constexpr float kSleepAngular = 0.1f; // rad/s
-constexpr float kSkin = 0.002f;       // gap left between a fast body and the moving part it is put against
+constexpr float kSkin = 0.002f; // gap left between a fast body and the moving part it is put against
 constexpr float kMaxSweptMove = 2.0f; // m per step: a kinematic part moving further was teleported
 constexpr int kMaxTriggerHits = 16;
 constexpr float kFarRay = 1e6f;
@@ -80,8 +80,8 @@ float squaredDistanceToBox(const btVector3& p, const btVector3& mn, const btVect
 }
 
 bool aabbOverlap(const btVector3& mn0, const btVector3& mx0, const btVector3& mn1, const btVector3& mx1) {
-    return mn0.x() <= mx1.x() && mx0.x() >= mn1.x() && mn0.y() <= mx1.y() && mx0.y() >= mn1.y() &&
-           mn0.z() <= mx1.z() && mx0.z() >= mn1.z();
+    return mn0.x() <= mx1.x() && mx0.x() >= mn1.x() && mn0.y() <= mx1.y() && mx0.y() >= mn1.y() && mn0.z() <= mx1.z() &&
+           mx0.z() >= mn1.z();
 }
 } // namespace
 
@@ -531,9 +531,9 @@ void PhysicsWorld::rebuildBody(Rigidbody* rb) {
     }
     body->setCollisionShape(shape);
 
-    int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                              btCollisionObject::CF_STATIC_OBJECT |
-                                              btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    int flags =
+        body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
+                                      btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     if (rb->isKinematic_) {
         // Mass 0 so that the solver never moves it; awake so that Bullet reads its pose each step.
         body->setMassProps(0.0f, btVector3(0, 0, 0));
@@ -568,8 +568,8 @@ void PhysicsWorld::rebuildBody(Rigidbody* rb) {
 
     // Continuous: Bullet clamps any step longer than the body's thinnest half extent at the first
     // touch, sweeping the whole shape (a thinner swept sphere lets a ball graze past a stump).
-    rb->sweeps_ = rb->detection_ == CollisionDetectionMode::Continuous && !rb->isKinematic_ && single &&
-                  shape->isConvex();
+    rb->sweeps_ =
+        rb->detection_ == CollisionDetectionMode::Continuous && !rb->isKinematic_ && single && shape->isConvex();
     rb->sweepRadius_ = rb->sweeps_ ? rb->solids_[0]->innerRadius(rb->solids_[0]->syncedScale_) : 0.0f;
     body->setCcdMotionThreshold(rb->sweepRadius_);
     body->setCcdSweptSphereRadius(rb->sweepRadius_);
@@ -727,7 +727,7 @@ void PhysicsWorld::sweepAgainstKinematics(float dt) {
             if (!k->inWorld_ || !k->isKinematic_ || k->solids_.empty()) continue;
             const btRigidBody* kb = k->body_.get();
             const btTransform& k0 = kb->getInterpolationWorldTransform(); // where it stood last step
-            const btTransform& k1 = kb->getWorldTransform();              // where it stands now
+            const btTransform& k1 = kb->getWorldTransform(); // where it stands now
             if (k0.getOrigin() == k1.getOrigin() && k0.getBasis() == k1.getBasis()) continue;
             if ((k1.getOrigin() - k0.getOrigin()).length2() > kMaxSweptMove * kMaxSweptMove) continue;
             const btBroadphaseProxy* pb = body->getBroadphaseHandle();
@@ -903,7 +903,8 @@ bool PhysicsWorld::pairAllowed(const btCollisionObject* a, const btCollisionObje
     return (sa.body && !sa.body->isKinematic_) || (sb.body && !sb.body->isKinematic_);
 }
 
-void PhysicsWorld::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+void PhysicsWorld::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                const btDispatcherInfo& info) {
     // A body wholly inside a box or sphere trigger (the ball in a field-sized one) overlaps it:
     // say so without Bullet's narrowphase, which would work out a penetration depth each step.
     auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);

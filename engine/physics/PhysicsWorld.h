@@ -138,10 +138,10 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> dirtyColliders_;
     std::vector<Rigidbody*> dirtyBodies_;
-    std::vector<Sweep> sweeps_;        // continuous bodies' poses before the step
+    std::vector<Sweep> sweeps_; // continuous bodies' poses before the step
 
     Vector3 gravity_;
-    uint32_t layerMasks_[32] = {};     // bit j of entry i: layers i and j collide
+    uint32_t layerMasks_[32] = {}; // bit j of entry i: layers i and j collide
     float bounceThreshold_ = 2.0f;
     bool queriesHitTriggers_ = true;
     bool filtersChanged_ = false;

@@ -17,9 +17,9 @@ class Collider;
 
 // How AddForce and AddTorque change the motion.
 enum class ForceMode {
-    Force,         // newtons over the next step, divided by the mass
-    Acceleration,  // metres per second squared over the next step, whatever the mass
-    Impulse,       // newton-seconds at once, divided by the mass
+    Force, // newtons over the next step, divided by the mass
+    Acceleration, // metres per second squared over the next step, whatever the mass
+    Impulse, // newton-seconds at once, divided by the mass
     VelocityChange // metres per second at once, whatever the mass
 };
 
@@ -97,15 +97,15 @@ private:
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCompoundShape> compound_;
     std::vector<Collider*> colliders_; // attached colliders, triggers included, in attach order
-    std::vector<Collider*> solids_;    // the non-triggers in the Bullet shape, by child index
+    std::vector<Collider*> solids_; // the non-triggers in the Bullet shape, by child index
     bool registered_ = false;
     bool dirty_ = false;
     bool inWorld_ = false;
-    bool sweeps_ = false;              // continuous and shaped so that Bullet can sweep it
+    bool sweeps_ = false; // continuous and shaped so that Bullet can sweep it
     float sweepRadius_ = 0.0f;
-    Vector3 syncedPosition_;           // pose last read from or written to the Transform
+    Vector3 syncedPosition_; // pose last read from or written to the Transform
     Quaternion syncedRotation_;
-    Vector3 preStepVelocity_;          // velocity at the start of the step, for contact reports
+    Vector3 preStepVelocity_; // velocity at the start of the step, for contact reports
 };
 
 } // namespace engine

@@ -48,10 +48,18 @@ std::string readFile(const std::string& path) {
 void addEngineCommands(Driver& d, const GameHooks& hooks) {
     using C = Driver::Command;
     d.addCommand(
-        "wait", [](const C& c) { Driver::expectArgs(c, 1, 1); Driver::parseNumber(c.args[0], "seconds"); },
+        "wait",
+        [](const C& c) {
+            Driver::expectArgs(c, 1, 1);
+            Driver::parseNumber(c.args[0], "seconds");
+        },
         [&d](const C& c) { d.frames(std::lround(Driver::parseNumber(c.args[0], "seconds") * 60.0)); });
     d.addCommand(
-        "frames", [](const C& c) { Driver::expectArgs(c, 1, 1); Driver::parseInt(c.args[0], "frames"); },
+        "frames",
+        [](const C& c) {
+            Driver::expectArgs(c, 1, 1);
+            Driver::parseInt(c.args[0], "frames");
+        },
         [&d](const C& c) { d.frames(Driver::parseInt(c.args[0], "frames")); });
     // Integers are written bare, strings in quotes: set_pref PlayerName "Sam Lee".
     auto isQuoted = [](const C& c) { return c.text.find('"') != std::string::npos; };
@@ -75,7 +83,9 @@ void addEngineCommands(Driver& d, const GameHooks& hooks) {
             if (!PlayerPrefs::HasKey(key)) throw DriverFailure("key '" + key + "' is not stored");
             std::string actual;
             for (const auto& [k, v] : PlayerPrefs::entries())
-                if (k == key) actual = std::holds_alternative<int32_t>(v) ? std::to_string(std::get<int32_t>(v)) : std::get<std::string>(v);
+                if (k == key)
+                    actual = std::holds_alternative<int32_t>(v) ? std::to_string(std::get<int32_t>(v))
+                                                                : std::get<std::string>(v);
             if (actual != c.args[1]) throw DriverFailure("'" + key + "' is " + actual + ", expected " + c.args[1]);
         });
     d.addCommand(
@@ -98,8 +108,9 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
     Application::persistentDataPath = dataDir;
     Application::assetPath = Paths::assetFolder();
     Application::quitRequested = false;
-    Random::InitState(options.seed ? *options.seed
-                                   : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    Random::InitState(options.seed
+                          ? *options.seed
+                          : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
     FrameStats stats;
     stats.begin();
@@ -171,7 +182,8 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
         long frames = options.frames ? *options.frames : 0;
         if (options.seconds) frames = std::lround(*options.seconds * 60.0);
         bool limited = options.frames || options.seconds;
-        if (!limited && options.script.empty() && !windowed) frames = std::lround(kDefaultHeadlessSeconds * 60.0), limited = true;
+        if (!limited && options.script.empty() && !windowed)
+            frames = std::lround(kDefaultHeadlessSeconds * 60.0), limited = true;
         if (limited) {
             for (long i = 0; i < frames && windowOpen && !Application::quitRequested; ++i) stepFrame();
         } else if (options.script.empty()) {

@@ -45,7 +45,8 @@ long Driver::parseInt(const std::string& s, const char* what) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != s.size() || s.empty()) throw std::invalid_argument(std::string(what) + " '" + s + "' is not an integer");
+    if (used != s.size() || s.empty())
+        throw std::invalid_argument(std::string(what) + " '" + s + "' is not an integer");
     return v;
 }
 
@@ -65,7 +66,8 @@ double Driver::parseNumber(const std::string& s, const char* what) {
 void Driver::expectArgs(const Command& c, size_t min, size_t max) {
     if (c.args.size() < min || c.args.size() > max) {
         std::string want = min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
-        throw std::invalid_argument("'" + c.verb + "' takes " + want + " argument(s), got " + std::to_string(c.args.size()));
+        throw std::invalid_argument("'" + c.verb + "' takes " + want + " argument(s), got " +
+                                    std::to_string(c.args.size()));
     }
 }
 

@@ -18,7 +18,7 @@ class Driver {
 public:
     struct Command {
         int line = 0;
-        std::string text;              // the line as written, for messages
+        std::string text; // the line as written, for messages
         std::string verb;
         std::vector<std::string> args; // "quoted words" keep their blanks, without the quotes
     };

@@ -73,7 +73,8 @@ std::string FrameStats::report() const {
     j["peak_memory_mb"] = static_cast<double>(peakMemoryKb()) / 1024.0;
     nlohmann::json scenes = nlohmann::json::array();
     for (const SceneEntry& e : scenes_)
-        scenes.push_back({{"scene", e.name}, {"first_frame_wall_ms", e.wallMs}, {"first_frame_clock_s", e.clockSeconds}});
+        scenes.push_back(
+            {{"scene", e.name}, {"first_frame_wall_ms", e.wallMs}, {"first_frame_clock_s", e.clockSeconds}});
     j["scenes"] = scenes;
     return j.dump();
 }

@@ -170,10 +170,10 @@ std::optional<KeyCode> Input::keyNamed(std::string_view name) {
     std::string n(name);
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     static const std::pair<const char*, KeyCode> named[] = {
-        {"escape", KeyCode::Escape},   {"space", KeyCode::Space},   {"return", KeyCode::Return},
-        {"enter", KeyCode::Return},    {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab},
-        {"delete", KeyCode::Delete},   {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow},
-        {"left", KeyCode::LeftArrow},  {"right", KeyCode::RightArrow},
+        {"escape", KeyCode::Escape},  {"space", KeyCode::Space},         {"return", KeyCode::Return},
+        {"enter", KeyCode::Return},   {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab},
+        {"delete", KeyCode::Delete},  {"up", KeyCode::UpArrow},          {"down", KeyCode::DownArrow},
+        {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
     };
     for (const auto& [word, key] : named)
         if (n == word) return key;

@@ -11,10 +11,52 @@ namespace engine {
 // The keys a desktop player uses; the device back key is apart (backKeyDown).
 enum class KeyCode {
     None,
-    Escape, Space, Return, Backspace, Tab, Delete,
-    UpArrow, DownArrow, LeftArrow, RightArrow,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    Escape,
+    Space,
+    Return,
+    Backspace,
+    Tab,
+    Delete,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
     Count
 };
 
@@ -34,9 +76,9 @@ public:
         Type type = Type::PointerMove;
         int pointer = 0;
         bool primary = false; // decided when the frame begins
-        Vector2 position;     // reference pixels
+        Vector2 position; // reference pixels
         KeyCode key = KeyCode::None;
-        std::string text;     // UTF-8, typed text
+        std::string text; // UTF-8, typed text
     };
 
     // Game side: this frame

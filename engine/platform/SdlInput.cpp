@@ -63,16 +63,20 @@ bool SdlInput::translate(const SDL_Event& e, SDL_Window* window) {
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
         if (e.type == SDL_MOUSEBUTTONDOWN)
-            Input::pointerDown(Input::mousePointer, fromWindow(window, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            Input::pointerDown(Input::mousePointer,
+                               fromWindow(window, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         else
-            Input::pointerUp(Input::mousePointer, fromWindow(window, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            Input::pointerUp(Input::mousePointer,
+                             fromWindow(window, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         return true;
     case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
-            Input::pointerMove(Input::mousePointer, fromWindow(window, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            Input::pointerMove(Input::mousePointer,
+                               fromWindow(window, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         return true;
     case SDL_FINGERDOWN:
-        Input::pointerDown(fingerSlot(e.tfinger.touchId, e.tfinger.fingerId, true), fromFinger(window, e.tfinger.x, e.tfinger.y));
+        Input::pointerDown(fingerSlot(e.tfinger.touchId, e.tfinger.fingerId, true),
+                           fromFinger(window, e.tfinger.x, e.tfinger.y));
         return true;
     case SDL_FINGERMOTION: {
         int slot = fingerSlot(e.tfinger.touchId, e.tfinger.fingerId, false);

@@ -171,7 +171,8 @@ private:
     }
 
     ReadResult openAndLoad() {
-        const int rc = sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int rc =
+            sqlite3_open_v2(file_.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
             error_ = fmt::format("cannot open: {}", db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
             return ReadResult::failed;
@@ -273,9 +274,9 @@ private:
     // Moves the file and its side files aside together under one new name, so they can still be
     // opened as they were for a look at what went wrong.
     bool quarantine(const std::string& why) {
-        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
+        const auto now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         const std::string base = file_.string() + ".corrupt-" + std::to_string(now);
         fs::path target = base;
         for (int n = 2; fs::exists(target); ++n) target = base + "." + std::to_string(n);

@@ -25,7 +25,7 @@ public:
     // Lifecycle. open() replaces what is in memory with the file's content; it creates the file
     // (and its folder) when missing.
     static void open(const std::filesystem::path& databaseFile); // closes (flushing) any open one first
-    static void close();                                         // flushes, then closes
+    static void close(); // flushes, then closes
     // Whether a database file is attached, even while writes to it are failing.
     static bool isOpen();
 

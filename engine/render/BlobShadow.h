@@ -11,11 +11,11 @@ namespace engine {
 // player can read the ball's height from it.
 class BlobShadow : public Behaviour {
 public:
-    float radius = 0.35f;      // on the ground
-    float opacity = 0.5f;      // on the ground
-    float fadeHeight = 8.0f;   // above the ground, gone at this height
+    float radius = 0.35f; // on the ground
+    float opacity = 0.5f; // on the ground
+    float fadeHeight = 8.0f; // above the ground, gone at this height
     float groundHeight = 0.0f; // where the ground is under the object
-    float spread = 0.12f;      // radius added per metre of height, in radii
+    float spread = 0.12f; // radius added per metre of height, in radii
 
     struct Blob {
         Vector3 centre;

@@ -29,7 +29,9 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
     return flip * turn * move;
 }
 
-Matrix4x4 Camera::projectionMatrix() const { return Matrix4x4::perspective(fieldOfView, aspect, nearClipPlane, farClipPlane); }
+Matrix4x4 Camera::projectionMatrix() const {
+    return Matrix4x4::perspective(fieldOfView, aspect, nearClipPlane, farClipPlane);
+}
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     Vector3 eye = worldToCameraMatrix().MultiplyPoint3x4(world);

@@ -102,7 +102,8 @@ void FramePlan::build() {
     }
     // Near to far lets the depth test skip hidden pixels; blended surfaces need far to near.
     std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
-    std::sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
 
     for (const BlobShadow* s : BlobShadow::all()) {
         if (!camera->rendersLayer(s->gameObject().layer)) continue;

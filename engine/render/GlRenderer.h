@@ -30,7 +30,8 @@ public:
 private:
     struct Program {
         GLuint id = 0;
-        GLint model = -1, viewProjection = -1, normalMatrix = -1, uvTransform = -1, texture = -1, color = -1, emission = -1;
+        GLint model = -1, viewProjection = -1, normalMatrix = -1, uvTransform = -1, texture = -1, color = -1,
+              emission = -1;
         GLint towardsSun = -1, sunColor = -1, ambientSky = -1, ambientGround = -1;
         GLint inverseViewProjection = -1, top = -1, horizon = -1, ground = -1, repeat = -1, projection = -1;
     };

@@ -13,10 +13,10 @@ struct GlShaderSources {
 };
 
 namespace GlShaders {
-extern const GlShaderSources lit;  // meshes: texture x colour, sun (Lambert), sky/ground ambient, emission
-extern const GlShaderSources sky;  // full-screen gradient and cloud band, at the far plane
+extern const GlShaderSources lit; // meshes: texture x colour, sun (Lambert), sky/ground ambient, emission
+extern const GlShaderSources sky; // full-screen gradient and cloud band, at the far plane
 extern const GlShaderSources blob; // soft shadow discs
-extern const GlShaderSources ui;   // screen quads: texture x vertex colour
+extern const GlShaderSources ui; // screen quads: texture x vertex colour
 
 // Compiles and links; throws std::runtime_error with the compiler's log.
 GLuint build(const GlShaderSources& sources, bool gles);

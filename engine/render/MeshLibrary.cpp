@@ -16,9 +16,9 @@ constexpr float kTwoPi = 2.0f * Mathf::PI;
 // How finely round shapes are cut. Figures are a score of parts each, and a software rasteriser
 // shades every vertex on the main thread: the coarse cut stands in when a part covers few pixels.
 struct Detail {
-    int segments;    // around the axis
-    int rings;       // pole to pole of a sphere
-    int capSteps;    // equator to pole of a capsule's end
+    int segments; // around the axis
+    int rings; // pole to pole of a sphere
+    int capSteps; // equator to pole of a capsule's end
     int cornerSteps; // across a rounded box's edge
 };
 constexpr Detail kFine{16, 10, 4, 2};
@@ -196,7 +196,8 @@ std::shared_ptr<Mesh> makeCylinder(float r, float height, const Detail& detail) 
     auto mesh = std::make_shared<Mesh>("cylinder");
     float h = height * 0.5f;
     // Caps and side share rim positions but not normals: hard edges.
-    lathe(*mesh, {{0, -h, 0, -1, 0}, {r, -h, 0, -1, 0}, {r, -h, 1, 0, 0}, {r, h, 1, 0, 1}, {r, h, 0, 1, 1}, {0, h, 0, 1, 1}},
+    lathe(*mesh,
+          {{0, -h, 0, -1, 0}, {r, -h, 0, -1, 0}, {r, -h, 1, 0, 0}, {r, h, 1, 0, 1}, {r, h, 0, 1, 1}, {0, h, 0, 1, 1}},
           detail.segments);
     mesh->markChanged();
     return mesh;
@@ -298,12 +299,16 @@ std::shared_ptr<Mesh> MeshLibrary::cylinder(float r, float h) {
 
 std::shared_ptr<Mesh> MeshLibrary::plane(float w, float d) {
     requirePositive({w, d}, "plane");
-    return cached(key("plane", {w, d}), [&] { return makeFlat("plane", {w * 0.5f, 0, 0}, {0, 0, d * 0.5f}, Vector3::up()); });
+    return cached(key("plane", {w, d}), [&] {
+        return makeFlat("plane", {w * 0.5f, 0, 0}, {0, 0, d * 0.5f}, Vector3::up());
+    });
 }
 
 std::shared_ptr<Mesh> MeshLibrary::quad(float w, float h) {
     requirePositive({w, h}, "quad");
-    return cached(key("quad", {w, h}), [&] { return makeFlat("quad", {w * 0.5f, 0, 0}, {0, h * 0.5f, 0}, Vector3::back()); });
+    return cached(key("quad", {w, h}), [&] {
+        return makeFlat("quad", {w * 0.5f, 0, 0}, {0, h * 0.5f, 0}, Vector3::back());
+    });
 }
 
 std::shared_ptr<Mesh> MeshLibrary::ring(float radius, float tube) {
@@ -320,7 +325,8 @@ std::shared_ptr<Mesh> MeshLibrary::fromShapeHint(const std::string& hint) {
     bool clean = in.eof();
     auto need = [&](size_t n) {
         if (!clean || v.size() != n)
-            throw std::invalid_argument("shape hint '" + hint + "': " + shape + " takes " + std::to_string(n) + " numbers");
+            throw std::invalid_argument("shape hint '" + hint + "': " + shape + " takes " + std::to_string(n) +
+                                        " numbers");
     };
     try {
         if (shape == "box") {

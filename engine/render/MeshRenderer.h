@@ -14,7 +14,8 @@ namespace engine {
 class MeshRenderer : public Behaviour {
 public:
     MeshRenderer() = default;
-    MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat) : mesh(std::move(m)), sharedMaterial(std::move(mat)) {}
+    MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> mat)
+        : mesh(std::move(m)), sharedMaterial(std::move(mat)) {}
 
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> sharedMaterial;

@@ -8,9 +8,11 @@
 
 namespace engine {
 
-void writePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba, bool bottomUp) {
+void writePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,
+              bool bottomUp) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
-        throw std::runtime_error("cannot write '" + file.string() + "': the picture is empty or does not match its size");
+        throw std::runtime_error("cannot write '" + file.string() +
+                                 "': the picture is empty or does not match its size");
     std::vector<uint8_t> rgb(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
     for (int y = 0; y < height; ++y) {
         const int from = bottomUp ? height - 1 - y : y;

@@ -32,7 +32,8 @@ struct Dice {
 };
 
 float lattice(int x, int y, uint32_t seed) {
-    return static_cast<float>(mix32(static_cast<uint32_t>(x) * 73856093U ^ static_cast<uint32_t>(y) * 19349663U ^ seed) >> 8) /
+    return static_cast<float>(
+               mix32(static_cast<uint32_t>(x) * 73856093U ^ static_cast<uint32_t>(y) * 19349663U ^ seed) >> 8) /
            16777216.0f;
 }
 
@@ -134,7 +135,8 @@ int parseIndex(const std::string& text, const std::string& name) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used == 0 || used != text.size() || n < 0) throw std::invalid_argument("'" + name + "' does not end in a number");
+    if (used == 0 || used != text.size() || n < 0)
+        throw std::invalid_argument("'" + name + "' does not end in a number");
     return n;
 }
 
@@ -294,12 +296,13 @@ Bitmap ProceduralTextures::pitch() {
     };
     auto along = [&](float side, float fromMetres, float toMetres) {
         int x = static_cast<int>(std::lround(kW * 0.5f + side * kPxPerMetreX));
-        img.fillRect(x - 1, static_cast<int>(fromMetres * kPxPerMetreY), x + 1, static_cast<int>(toMetres * kPxPerMetreY), chalk);
+        img.fillRect(x - 1, static_cast<int>(fromMetres * kPxPerMetreY), x + 1,
+                     static_cast<int>(toMetres * kPxPerMetreY), chalk);
     };
     for (float end : {1.94f, 24.0f - 1.94f}) {
         float dir = end < 12.0f ? 1.0f : -1.0f; // towards the middle
-        across(end, 1.32f);                     // bowling crease, between the return creases
-        across(end + dir * 1.22f, 1.6f);        // popping crease, across the strip
+        across(end, 1.32f); // bowling crease, between the return creases
+        across(end + dir * 1.22f, 1.6f); // popping crease, across the strip
         float a = end + dir * 1.22f, b = end - dir * 1.22f;
         along(-1.32f, std::min(a, b), std::max(a, b)); // return creases
         along(1.32f, std::min(a, b), std::max(a, b));
@@ -413,7 +416,8 @@ KitDescription ProceduralTextures::kitFor(const std::string& teamName, const std
     if (variant == "home") {
         k = {c.primary, c.secondary, h % 3 == 0 ? KitDescription::Pattern::Sash : KitDescription::Pattern::Plain, 0};
     } else if (variant == "away") {
-        k = {c.secondary, c.primary, (h >> 4) % 2 ? KitDescription::Pattern::VerticalStripes : KitDescription::Pattern::Plain, 4};
+        k = {c.secondary, c.primary,
+             (h >> 4) % 2 ? KitDescription::Pattern::VerticalStripes : KitDescription::Pattern::Plain, 4};
     } else if (variant == "third") {
         k = {shade(c.primary, 0.45f), c.secondary, KitDescription::Pattern::Hoops, 3};
     } else {
@@ -436,9 +440,16 @@ FlagDescription ProceduralTextures::flagFor(const std::string& code) {
         {"ENG", {B::Horizontal, {white}, E::Cross, red}},
         {"NZL", {B::Horizontal, {navy}, E::Stars, red}},
         {"PAK",
-         {B::Vertical, {white, Color::rgb8(0, 100, 45), Color::rgb8(0, 100, 45), Color::rgb8(0, 100, 45)}, E::Crescent, white}},
+         {B::Vertical,
+          {white, Color::rgb8(0, 100, 45), Color::rgb8(0, 100, 45), Color::rgb8(0, 100, 45)},
+          E::Crescent,
+          white}},
         {"RSA", {B::Horizontal, {red, green, navy}, E::HoistTriangle, black}},
-        {"SRI", {B::Vertical, {Color::rgb8(255, 190, 40), Color::rgb8(140, 20, 40), Color::rgb8(140, 20, 40)}, E::None, yellow}},
+        {"SRI",
+         {B::Vertical,
+          {Color::rgb8(255, 190, 40), Color::rgb8(140, 20, 40), Color::rgb8(140, 20, 40)},
+          E::None,
+          yellow}},
         {"WIN", {B::Horizontal, {Color::rgb8(125, 15, 40)}, E::Disc, yellow}},
         {"ZIM", {B::Horizontal, {green, yellow, red, black, red, yellow, green}, E::HoistTriangle, white}},
         {"NED", {B::Horizontal, {red, white, navy}, E::None, white}},
@@ -446,14 +457,17 @@ FlagDescription ProceduralTextures::flagFor(const std::string& code) {
     if (auto it = known.find(code); it != known.end()) return it->second;
     TeamColours c = coloursOf(lower(code));
     uint32_t h = hashString(code);
-    return {
-        (h & 1) ? B::Vertical : B::Horizontal, {c.primary, white, c.secondary}, (h >> 1) % 3 == 0 ? E::Disc : E::None, c.primary};
+    return {(h & 1) ? B::Vertical : B::Horizontal,
+            {c.primary, white, c.secondary},
+            (h >> 1) % 3 == 0 ? E::Disc : E::None,
+            c.primary};
 }
 
 std::vector<uint8_t> ProceduralTextures::checker() {
     Bitmap img(checkerSize, checkerSize);
     for (int y = 0; y < checkerSize; ++y)
-        for (int x = 0; x < checkerSize; ++x) img.set(x, y, ((x / 8 + y / 8) % 2) ? Color::rgb8(255, 0, 255) : Color::black());
+        for (int x = 0; x < checkerSize; ++x)
+            img.set(x, y, ((x / 8 + y / 8) % 2) ? Color::rgb8(255, 0, 255) : Color::black());
     return std::move(img.rgba);
 }
 
@@ -463,7 +477,8 @@ void ProceduralTextures::registerGenerators(std::map<std::string, Texture::Gener
         // kit/<team>_<variant>_<part>
         std::string rest = after(name, "kit/");
         size_t a = rest.find('_'), b = rest.rfind('_');
-        if (a == std::string::npos || a == b) throw std::invalid_argument("kit names read kit/<team>_<variant>_<shirt|dress>");
+        if (a == std::string::npos || a == b)
+            throw std::invalid_argument("kit names read kit/<team>_<variant>_<shirt|dress>");
         KitDescription kit = kitFor(rest.substr(0, a), rest.substr(a + 1, b - a - 1));
         std::string part = rest.substr(b + 1);
         if (part == "shirt")
@@ -490,7 +505,9 @@ void ProceduralTextures::registerGenerators(std::map<std::string, Texture::Gener
     r["board/"] = [after](const std::string& name, Texture& t) {
         publish(t, adBoard(static_cast<uint32_t>(parseIndex(after(name, "board/"), name))));
     };
-    r["grass"] = [](const std::string&, Texture& t) { publish(t, grass(Color::rgb8(84, 150, 56), Color::rgb8(64, 124, 42))); };
+    r["grass"] = [](const std::string&, Texture& t) {
+        publish(t, grass(Color::rgb8(84, 150, 56), Color::rgb8(64, 124, 42)));
+    };
     r["pitch"] = [](const std::string&, Texture& t) { publish(t, pitch(), Texture::WrapMode::Clamp); };
     r["sky/"] = [](const std::string& name, Texture& t) {
         publish(t, clouds(hashString(name)));

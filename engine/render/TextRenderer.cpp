@@ -60,7 +60,8 @@ TTF_Font* TextRenderer::font(bool bold, int pixelSize) {
     if (!slot) {
         slot = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
         if (!slot)
-            Log::get("render")->error("cannot open {} at {} px: {}", bold ? boldPath_ : regularPath_, pixelSize, TTF_GetError());
+            Log::get("render")->error("cannot open {} at {} px: {}", bold ? boldPath_ : regularPath_, pixelSize,
+                                      TTF_GetError());
     }
     return slot;
 }
@@ -69,8 +70,8 @@ UiTextSource::Raster TextRenderer::raster(const Text& text, int pixelSize, int w
     const int column = static_cast<int>(text.alignment) % 3;
     Memo& m = memo_[&text];
     m.lastUsed = frame_;
-    if (m.entry && m.pixelSize == pixelSize && m.wrapWidth == wrapWidth && m.alignColumn == column && m.bold == text.bold &&
-        m.text == text.text) {
+    if (m.entry && m.pixelSize == pixelSize && m.wrapWidth == wrapWidth && m.alignColumn == column &&
+        m.bold == text.bold && m.text == text.text) {
         const_cast<Entry*>(m.entry)->lastUsed = frame_;
         return m.entry->raster;
     }
@@ -90,8 +91,8 @@ TextRenderer::Entry& TextRenderer::draw(const Text& text, int pixelSize, int wra
     TTF_Font* f = font(text.bold, pixelSize);
     if (!f) return e;
     TTF_SetFontWrappedAlign(f, wrappedAlign(text.alignment));
-    SDL_Surface* drawn =
-        TTF_RenderUTF8_Blended_Wrapped(f, text.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(f, text.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(wrapWidth));
     if (!drawn) {
         Log::get("render")->warn("cannot draw the text '{}': {}", text.text, TTF_GetError());
         return e;
@@ -126,7 +127,8 @@ void TextRenderer::endFrame() {
     if (frame_ % 60 != 0) return;
     // Memos go first: they point into the cache.
     std::erase_if(memo_, [this](const auto& kv) {
-        return !kv.second.entry || frame_ - kv.second.lastUsed > kKeepFrames || frame_ - kv.second.entry->lastUsed > kKeepFrames;
+        return !kv.second.entry || frame_ - kv.second.lastUsed > kKeepFrames ||
+               frame_ - kv.second.entry->lastUsed > kKeepFrames;
     });
     std::erase_if(cache_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
 }

@@ -75,6 +75,8 @@ std::shared_ptr<Texture> Texture::named(const std::string& name) {
     return slot;
 }
 
-void Texture::addGenerator(const std::string& prefix, Generator generator) { generators()[prefix] = std::move(generator); }
+void Texture::addGenerator(const std::string& prefix, Generator generator) {
+    generators()[prefix] = std::move(generator);
+}
 
 } // namespace engine

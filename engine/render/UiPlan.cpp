@@ -33,7 +33,8 @@ struct Builder {
     bool caretVisible;
     const Text* caretText = nullptr; // the text of the focused field
 
-    void triangle(const Texture* texture, const Rect& clip, const QuadVertex& a, const QuadVertex& b, const QuadVertex& c) {
+    void triangle(const Texture* texture, const Rect& clip, const QuadVertex& a, const QuadVertex& b,
+                  const QuadVertex& c) {
         bool clipped = !coversEverything(clip);
         if (plan.batches.empty() || plan.batches.back().texture != texture || plan.batches.back().clipped != clipped ||
             (clipped && !(plan.batches.back().clip == clip)))
@@ -65,7 +66,8 @@ struct Builder {
         // A fan from the first corner covers the straight strips and the radial wedge alike.
         std::vector<Vector2> poly = img.fillPolygon(r);
         auto at = [&](Vector2 p) { return corner(p, {(p.x - r.x) / r.width, (p.y - r.y) / r.height}, c); };
-        for (size_t i = 1; i + 1 < poly.size(); ++i) triangle(tex, node.clip, at(poly[0]), at(poly[i]), at(poly[i + 1]));
+        for (size_t i = 1; i + 1 < poly.size(); ++i)
+            triangle(tex, node.clip, at(poly[0]), at(poly[i]), at(poly[i + 1]));
     }
 
     void text(const Text& t, const UiNode& node) {
@@ -87,12 +89,14 @@ struct Builder {
         if (caret && caretVisible) {
             float lineHeight = static_cast<float>(t.fontSize) * 1.17f;
             float x = at.x + (r.height > 0 ? r.lastLineWidth / s : 0.0f);
-            quad(nullptr, node.clip, {x + 1.0f, at.y + lineHeight * 0.1f, std::max(2.0f, 1.5f / s), lineHeight * 0.8f}, c);
+            quad(nullptr, node.clip, {x + 1.0f, at.y + lineHeight * 0.1f, std::max(2.0f, 1.5f / s), lineHeight * 0.8f},
+                 c);
         }
     }
 
     void visit(const UiNode& node) {
-        if (auto* field = node.object->GetComponent<InputField>(); field && field->isFocused()) caretText = field->textComponent;
+        if (auto* field = node.object->GetComponent<InputField>(); field && field->isFocused())
+            caretText = field->textComponent;
         if (!node.graphic) return;
         if (auto* img = dynamic_cast<const Image*>(node.graphic))
             image(*img, node);

@@ -23,8 +23,8 @@ class UiTextSource {
 public:
     struct Raster {
         const Texture* texture = nullptr; // nullptr: nothing to draw
-        float width = 0, height = 0;      // window pixels
-        float lastLineWidth = 0;          // where a caret after the text goes
+        float width = 0, height = 0; // window pixels
+        float lastLineWidth = 0; // where a caret after the text goes
     };
     virtual ~UiTextSource() = default;
     // `pixelSize` and `wrapWidth` (0: no wrapping) in window pixels.

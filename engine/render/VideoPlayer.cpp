@@ -16,7 +16,7 @@
 namespace engine {
 
 namespace {
-constexpr float kHit = 1.5f;     // the ball reaches the stumps
+constexpr float kHit = 1.5f; // the ball reaches the stumps
 constexpr float kTitleIn = 1.7f; // the title starts to show
 constexpr float kTitleFull = 2.7f;
 constexpr float kFadeOut = 4.5f;
@@ -88,8 +88,8 @@ void paintStumps(Bitmap& out, float t) {
             by += -220.0f * s + 300.0f * s * s;
             alpha = Mathf::Clamp01(1.0f - s / 1.4f);
         }
-        out.fillRect(static_cast<int>(bx) - 1, static_cast<int>(by), static_cast<int>(bx) + 18, static_cast<int>(by) + 4,
-                     {wood.r, wood.g, wood.b, alpha});
+        out.fillRect(static_cast<int>(bx) - 1, static_cast<int>(by), static_cast<int>(bx) + 18,
+                     static_cast<int>(by) + 4, {wood.r, wood.g, wood.b, alpha});
     }
     if (t > kHit && t < kHit + 0.8f) {
         float s = (t - kHit) / 0.8f;
@@ -105,8 +105,10 @@ void paintStumps(Bitmap& out, float t) {
 // a moving diagonal band at `shineX` (pixels of the frame; negative: none).
 void paintScaled(Bitmap& out, const Bitmap& src, float cx, float cy, float scale, const Color& tint, float shineX) {
     const float w = src.width * scale, h = src.height * scale;
-    const int x0 = std::max(0, static_cast<int>(cx - w * 0.5f)), x1 = std::min(out.width, static_cast<int>(cx + w * 0.5f) + 1);
-    const int y0 = std::max(0, static_cast<int>(cy - h * 0.5f)), y1 = std::min(out.height, static_cast<int>(cy + h * 0.5f) + 1);
+    const int x0 = std::max(0, static_cast<int>(cx - w * 0.5f)),
+              x1 = std::min(out.width, static_cast<int>(cx + w * 0.5f) + 1);
+    const int y0 = std::max(0, static_cast<int>(cy - h * 0.5f)),
+              y1 = std::min(out.height, static_cast<int>(cy + h * 0.5f) + 1);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             float sx = (x + 0.5f - (cx - w * 0.5f)) / scale - 0.5f, sy = (y + 0.5f - (cy - h * 0.5f)) / scale - 0.5f;
@@ -202,7 +204,8 @@ void VideoPlayer::paintFrame(double seconds, Bitmap& out, const Bitmap* title) {
     if (t > kFadeOut) {
         float k = 1.0f - Mathf::Clamp01((t - kFadeOut) / (clipLength - kFadeOut));
         for (size_t i = 0; i < out.rgba.size(); i += 4)
-            for (size_t c = 0; c < 3; ++c) out.rgba[i + c] = static_cast<uint8_t>(static_cast<float>(out.rgba[i + c]) * k);
+            for (size_t c = 0; c < 3; ++c)
+                out.rgba[i + c] = static_cast<uint8_t>(static_cast<float>(out.rgba[i + c]) * k);
     }
 }
 

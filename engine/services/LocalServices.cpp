@@ -44,10 +44,18 @@ void LocalSocialService::showLeaderboard(const std::string& board) { log()->info
 void LocalStoreService::openStorePage(const std::string& packageId) { log()->info("store page opened: {}", packageId); }
 void LocalStoreService::requestReview() { log()->info("review flow requested"); }
 
-AdNetwork& Services::ads() { return slot(gAds, [] { return std::make_unique<LocalAdNetwork>(); }); }
-AnalyticsSink& Services::analytics() { return slot(gAnalytics, [] { return std::make_unique<LocalAnalyticsSink>(); }); }
-SocialService& Services::social() { return slot(gSocial, [] { return std::make_unique<LocalSocialService>(); }); }
-StoreService& Services::store() { return slot(gStore, [] { return std::make_unique<LocalStoreService>(); }); }
+AdNetwork& Services::ads() {
+    return slot(gAds, [] { return std::make_unique<LocalAdNetwork>(); });
+}
+AnalyticsSink& Services::analytics() {
+    return slot(gAnalytics, [] { return std::make_unique<LocalAnalyticsSink>(); });
+}
+SocialService& Services::social() {
+    return slot(gSocial, [] { return std::make_unique<LocalSocialService>(); });
+}
+StoreService& Services::store() {
+    return slot(gStore, [] { return std::make_unique<LocalStoreService>(); });
+}
 
 void Services::setAds(std::unique_ptr<AdNetwork> s) { gAds = std::move(s); }
 void Services::setAnalytics(std::unique_ptr<AnalyticsSink> s) { gAnalytics = std::move(s); }

@@ -18,12 +18,12 @@ struct UiNode {
     const Canvas* canvas = nullptr;
     Graphic* graphic = nullptr; // the object's enabled Image or Text, if any
     UiFrame frame;
-    Rect rect;                  // reference pixels
-    Rect clip;                  // drawing and presses are cut to this (scroll views)
-    float alpha = 1.0f;         // product of the CanvasGroup alphas down to here
-    bool interactable = true;   // no CanvasGroup above forbids interaction
+    Rect rect; // reference pixels
+    Rect clip; // drawing and presses are cut to this (scroll views)
+    float alpha = 1.0f; // product of the CanvasGroup alphas down to here
+    bool interactable = true; // no CanvasGroup above forbids interaction
     bool blocksRaycasts = true; // no CanvasGroup above lets presses through
-    int depth = 0;              // 0 for the canvas object
+    int depth = 0; // 0 for the canvas object
 };
 using UiVisitor = std::function<void(const UiNode&)>;
 

@@ -63,7 +63,9 @@ std::vector<Vector2> Image::fillPolygon(const Rect& r) const {
     // The corners passed on the way, then the end of the sweep.
     const float end = start + sweep;
     const float step = sweep < 0 ? -90.0f : 90.0f;
-    float corner = (sweep < 0 ? std::ceil((start - 45.0f) / 90.0f - 1e-4f) : std::floor((start - 45.0f) / 90.0f + 1e-4f)) * 90.0f + 45.0f;
+    float corner =
+        (sweep < 0 ? std::ceil((start - 45.0f) / 90.0f - 1e-4f) : std::floor((start - 45.0f) / 90.0f + 1e-4f)) * 90.0f +
+        45.0f;
     for (corner += step; sweep < 0 ? corner > end : corner < end; corner += step) fan.push_back(onEdge(corner));
     fan.push_back(onEdge(end));
     // Counter-clockwise outline: a clockwise sweep is listed backwards after the centre.

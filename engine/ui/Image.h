@@ -20,9 +20,9 @@ public:
     std::shared_ptr<Texture> sprite; // none: a plain colour
     FillMethod fillMethod = FillMethod::None;
     Origin fillOrigin = Origin::Left;
-    float fillAmount = 1.0f;         // 0..1
-    bool fillClockwise = true;       // radial only
-    bool preserveAspect = false;     // fit the sprite inside the rectangle, centred
+    float fillAmount = 1.0f; // 0..1
+    bool fillClockwise = true; // radial only
+    bool preserveAspect = false; // fit the sprite inside the rectangle, centred
 
     // Where the picture goes inside `rect` (its resolved rectangle), keeping the sprite's aspect
     // when asked to.

@@ -21,7 +21,8 @@ std::string InputField::sanitize(const std::string& in, int limit) {
         if (i + len > in.size()) len = in.size() - i;
         bool valid = len == 1 ? c < 0x80 : true;
         for (size_t k = 1; k < len && valid; ++k) valid = isContinuation(static_cast<unsigned char>(in[i + k]));
-        const bool control = c < 0x20 || c == 0x7F || (c == 0xC2 && len == 2 && static_cast<unsigned char>(in[i + 1]) < 0xA0);
+        const bool control =
+            c < 0x20 || c == 0x7F || (c == 0xC2 && len == 2 && static_cast<unsigned char>(in[i + 1]) < 0xA0);
         if (valid && !control) {
             if (limit > 0 && count >= limit) break;
             out.append(in, i, len);

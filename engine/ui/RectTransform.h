@@ -10,9 +10,9 @@ class RectTransform;
 // A resolved UI coordinate frame: where an object's pivot lands on the reference screen, how
 // many reference pixels one of its local units is, and its size in local units.
 struct UiFrame {
-    Vector2 origin;        // the pivot, reference pixels
-    Vector2 scale{1, 1};   // reference pixels per local unit (the product of the local scales)
-    Vector2 size;          // local units
+    Vector2 origin; // the pivot, reference pixels
+    Vector2 scale{1, 1}; // reference pixels per local unit (the product of the local scales)
+    Vector2 size; // local units
     Vector2 pivot{0.5f, 0.5f};
 
     // The whole reference screen, the frame of every root canvas.

@@ -22,7 +22,7 @@ public:
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
     Graphic* targetGraphic = nullptr; // none: the graphic on the same object
-    float pressedScale = 1.0f;        // the object's scale while pressed, relative to its own
+    float pressedScale = 1.0f; // the object's scale while pressed, relative to its own
 
     // Interactable, active and enabled, and no CanvasGroup above forbids it.
     bool IsInteractable() const;

@@ -33,8 +33,10 @@ float Slider::normalizedValue() const {
 void Slider::setNormalizedValue(float n) { setValue(Mathf::LerpUnclamped(minValue, maxValue, Mathf::Clamp01(n))); }
 
 Rect Slider::dragArea() const {
-    if (handleRect && handleRect->transform().parent()) return RectTransform::frameOf(handleRect->transform().parent()->gameObject()).worldRect();
-    if (fillRect && fillRect->transform().parent()) return RectTransform::frameOf(fillRect->transform().parent()->gameObject()).worldRect();
+    if (handleRect && handleRect->transform().parent())
+        return RectTransform::frameOf(handleRect->transform().parent()->gameObject()).worldRect();
+    if (fillRect && fillRect->transform().parent())
+        return RectTransform::frameOf(fillRect->transform().parent()->gameObject()).worldRect();
     return RectTransform::frameOf(gameObject()).worldRect();
 }
 

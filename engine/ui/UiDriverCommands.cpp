@@ -25,7 +25,7 @@ namespace engine {
 
 namespace {
 using Command = Driver::Command;
-constexpr int kFinger = 0;     // scripts press like the first finger on a phone
+constexpr int kFinger = 0; // scripts press like the first finger on a phone
 constexpr int kMoveFrames = 6; // a swipe or a slide takes this many frames from down to up
 
 std::string fmt2(Vector2 p) {
@@ -43,7 +43,8 @@ GameObject* findObject(const std::string& path) {
     for (const auto& o : World::get().objects()) {
         if (o->isDestroyed()) continue;
         const std::string p = o->path();
-        const bool match = p == want || (!fromRoot && p.size() > want.size() && p.compare(p.size() - want.size(), want.size(), want) == 0 &&
+        const bool match = p == want || (!fromRoot && p.size() > want.size() &&
+                                         p.compare(p.size() - want.size(), want.size(), want) == 0 &&
                                          p[p.size() - want.size() - 1] == '/');
         if (!match) continue;
         if (o->activeInHierarchy()) return o.get();
@@ -59,7 +60,9 @@ GameObject& visibleObject(const std::string& path) {
     return *obj;
 }
 
-bool onScreen(Vector2 p) { return p.x >= 0 && p.y >= 0 && p.x <= Viewport::referenceWidth && p.y <= Viewport::referenceHeight; }
+bool onScreen(Vector2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= Viewport::referenceWidth && p.y <= Viewport::referenceHeight;
+}
 
 // Fails unless a finger at `at` would press `target`.
 void expectReachable(const std::string& path, PointerTarget& target, Vector2 at) {
@@ -92,7 +95,8 @@ void drag(Driver& d, Vector2 from, Vector2 to) {
 }
 
 Vector2 point(const Command& c, size_t i) {
-    return {static_cast<float>(Driver::parseNumber(c.args[i], "x")), static_cast<float>(Driver::parseNumber(c.args[i + 1], "y"))};
+    return {static_cast<float>(Driver::parseNumber(c.args[i], "x")),
+            static_cast<float>(Driver::parseNumber(c.args[i + 1], "y"))};
 }
 
 Rect rectOf(GameObject& obj) { return RectTransform::frameOf(obj).worldRect(); }
@@ -121,7 +125,8 @@ void slide(Driver& d, const Command& c) {
     if (!slider->IsInteractable()) throw DriverFailure("'" + path + "' is not interactable");
     const float lo = std::min(slider->minValue, slider->maxValue), hi = std::max(slider->minValue, slider->maxValue);
     if (want < lo || want > hi)
-        throw DriverFailure(c.args[1] + " is outside the range of '" + path + "' (" + std::to_string(lo) + " to " + std::to_string(hi) + ")");
+        throw DriverFailure(c.args[1] + " is outside the range of '" + path + "' (" + std::to_string(lo) + " to " +
+                            std::to_string(hi) + ")");
     const Vector2 from = slider->pointForValue(slider->value());
     expectReachable(path, *slider, from);
     drag(d, from, slider->pointForValue(want));
@@ -161,7 +166,8 @@ void expectText(const Command& c) {
         actual = text->text;
     else
         throw DriverFailure("there is no text on or under '" + path + "'");
-    if (actual != c.args[1]) throw DriverFailure("'" + path + "' reads \"" + actual + "\", expected \"" + c.args[1] + "\"");
+    if (actual != c.args[1])
+        throw DriverFailure("'" + path + "' reads \"" + actual + "\", expected \"" + c.args[1] + "\"");
 }
 
 void key(Driver& d, const Command& c) {
@@ -190,25 +196,42 @@ T* enabledOn(const GameObject& obj) {
 } // namespace
 
 void addUiDriverCommands(Driver& d) {
-    d.addCommand("click", [](const Command& c) { Driver::expectArgs(c, 1, 1); }, [&d](const Command& c) { click(d, c); });
     d.addCommand(
-        "tap", [](const Command& c) { Driver::expectArgs(c, 2, 2); point(c, 0); },
+        "click", [](const Command& c) { Driver::expectArgs(c, 1, 1); }, [&d](const Command& c) { click(d, c); });
+    d.addCommand(
+        "tap",
+        [](const Command& c) {
+            Driver::expectArgs(c, 2, 2);
+            point(c, 0);
+        },
         [&d](const Command& c) { tap(d, point(c, 0)); });
     d.addCommand(
-        "swipe", [](const Command& c) { Driver::expectArgs(c, 4, 4); point(c, 0); point(c, 2); },
+        "swipe",
+        [](const Command& c) {
+            Driver::expectArgs(c, 4, 4);
+            point(c, 0);
+            point(c, 2);
+        },
         [&d](const Command& c) { drag(d, point(c, 0), point(c, 2)); });
     d.addCommand(
         "key",
         [](const Command& c) {
             Driver::expectArgs(c, 1, 1);
-            if (c.args[0] != "back" && !Input::keyNamed(c.args[0])) throw std::invalid_argument("unknown key '" + c.args[0] + "'");
+            if (c.args[0] != "back" && !Input::keyNamed(c.args[0]))
+                throw std::invalid_argument("unknown key '" + c.args[0] + "'");
         },
         [&d](const Command& c) { key(d, c); });
     d.addCommand(
-        "slide", [](const Command& c) { Driver::expectArgs(c, 2, 2); Driver::parseNumber(c.args[1], "value"); },
+        "slide",
+        [](const Command& c) {
+            Driver::expectArgs(c, 2, 2);
+            Driver::parseNumber(c.args[1], "value");
+        },
         [&d](const Command& c) { slide(d, c); });
-    d.addCommand("type", [](const Command& c) { Driver::expectArgs(c, 2, 2); }, [&d](const Command& c) { type(d, c); });
-    d.addCommand("expect_text", [](const Command& c) { Driver::expectArgs(c, 2, 2); }, [](const Command& c) { expectText(c); });
+    d.addCommand(
+        "type", [](const Command& c) { Driver::expectArgs(c, 2, 2); }, [&d](const Command& c) { type(d, c); });
+    d.addCommand(
+        "expect_text", [](const Command& c) { Driver::expectArgs(c, 2, 2); }, [](const Command& c) { expectText(c); });
 }
 
 std::string dumpUi() {
@@ -248,7 +271,10 @@ std::string dumpUi() {
         entry.update(e);
         if (hasText) entry["text"] = text;
         if (control) entry["interactable"] = control->IsInteractable();
-        entry["rect"] = {{"x", round2(n.rect.x)}, {"y", round2(n.rect.y)}, {"w", round2(n.rect.width)}, {"h", round2(n.rect.height)}};
+        entry["rect"] = {{"x", round2(n.rect.x)},
+                         {"y", round2(n.rect.y)},
+                         {"w", round2(n.rect.width)},
+                         {"h", round2(n.rect.height)}};
         out.push_back(std::move(entry));
     });
     return out.dump();

@@ -39,7 +39,8 @@ State& state() {
 PointerTarget* targetOf(GameObject* hit) {
     for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (auto* p = dynamic_cast<PointerTarget*>(c.get()); p && p->isActiveAndEnabled() && !t->gameObject().isDestroyed())
+            if (auto* p = dynamic_cast<PointerTarget*>(c.get());
+                p && p->isActiveAndEnabled() && !t->gameObject().isDestroyed())
                 return p;
     return nullptr;
 }
@@ -161,7 +162,8 @@ GameObject* UiInput::raycast(Vector2 point) {
         bool catches = n.graphic && n.graphic->raycastTarget;
         if (!catches)
             for (const auto& c : n.object->components())
-                if (auto* p = dynamic_cast<PointerTarget*>(c.get()); p && p->enabled() && p->catchesPresses()) catches = true;
+                if (auto* p = dynamic_cast<PointerTarget*>(c.get()); p && p->enabled() && p->catchesPresses())
+                    catches = true;
         if (catches) hit = n.object; // later in draw order is on top
     });
     return hit;

@@ -112,7 +112,8 @@ public:
                 }
             } else if (v->is_array() && (v->size() == 3 || v->size() == 4) &&
                        std::all_of(v->begin(), v->end(), [](const json& x) { return x.is_number(); })) {
-                return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), v->size() == 4 ? (*v)[3].get<float>() : 1.0f};
+                return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(),
+                        v->size() == 4 ? (*v)[3].get<float>() : 1.0f};
             }
             b_.fail(at(key), "must be \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]");
         }
@@ -137,13 +138,15 @@ public:
             if (!v) return {};
             if (!v->is_array()) return {b_.readMessage(*v, at(key))};
             std::vector<Message> out;
-            for (size_t i = 0; i < v->size(); ++i) out.push_back(b_.readMessage((*v)[i], at(key) + "/" + std::to_string(i)));
+            for (size_t i = 0; i < v->size(); ++i)
+                out.push_back(b_.readMessage((*v)[i], at(key) + "/" + std::to_string(i)));
             return out;
         }
         // Every key not read is an error, worded for what the keys of this object are.
         void finish(const char* kindOfKey) const {
             for (auto it = j_.begin(); it != j_.end(); ++it)
-                if (!seen_.count(it.key())) b_.fail(at(it.key()), std::string("unknown ") + kindOfKey + " '" + it.key() + "'");
+                if (!seen_.count(it.key()))
+                    b_.fail(at(it.key()), std::string("unknown ") + kindOfKey + " '" + it.key() + "'");
         }
 
     private:
@@ -161,11 +164,16 @@ public:
         if (m.target.empty()) fail(p.at("target"), "a message needs a target object");
         if (m.name.empty()) fail(p.at("message"), "a message needs a name");
         if (const json* arg = p.get("arg")) {
-            if (arg->is_number_integer()) m.arg = MessageArg(arg->get<int>());
-            else if (arg->is_number()) m.arg = MessageArg(arg->get<float>());
-            else if (arg->is_string()) m.arg = MessageArg(arg->get<std::string>());
-            else if (arg->is_boolean()) m.arg = MessageArg(arg->get<bool>() ? 1 : 0);
-            else fail(p.at("arg"), "must be a number, a string or true/false");
+            if (arg->is_number_integer())
+                m.arg = MessageArg(arg->get<int>());
+            else if (arg->is_number())
+                m.arg = MessageArg(arg->get<float>());
+            else if (arg->is_string())
+                m.arg = MessageArg(arg->get<std::string>());
+            else if (arg->is_boolean())
+                m.arg = MessageArg(arg->get<bool>() ? 1 : 0);
+            else
+                fail(p.at("arg"), "must be a number, a string or true/false");
         }
         p.finish("message property");
         return m;
@@ -201,7 +209,8 @@ public:
 
         if (const json* kids = p.get("children")) {
             if (!kids->is_array()) fail(p.at("children"), "must be an array of nodes");
-            for (size_t i = 0; i < kids->size(); ++i) node((*kids)[i], p.at("children") + "/" + std::to_string(i), &obj->transform());
+            for (size_t i = 0; i < kids->size(); ++i)
+                node((*kids)[i], p.at("children") + "/" + std::to_string(i), &obj->transform());
         }
         p.finish("control kind");
         return obj;
@@ -267,9 +276,12 @@ private:
             Props fill(*this, *f, p.at("fill"));
             using M = Image::FillMethod;
             using O = Image::Origin;
-            img->fillMethod = fill.choice<M>("method", M::Horizontal, {{"horizontal", M::Horizontal}, {"vertical", M::Vertical}, {"radial360", M::Radial360}});
-            img->fillOrigin = fill.choice<O>("origin", img->fillMethod == M::Horizontal ? O::Left : O::Bottom,
-                                             {{"left", O::Left}, {"right", O::Right}, {"bottom", O::Bottom}, {"top", O::Top}});
+            img->fillMethod =
+                fill.choice<M>("method", M::Horizontal,
+                               {{"horizontal", M::Horizontal}, {"vertical", M::Vertical}, {"radial360", M::Radial360}});
+            img->fillOrigin =
+                fill.choice<O>("origin", img->fillMethod == M::Horizontal ? O::Left : O::Bottom,
+                               {{"left", O::Left}, {"right", O::Right}, {"bottom", O::Bottom}, {"top", O::Top}});
             img->fillAmount = fill.number("amount", img->fillAmount);
             img->fillClockwise = fill.boolean("clockwise", img->fillClockwise);
             fill.finish("fill property");
@@ -284,9 +296,15 @@ private:
         t->fontSize = p.integer("fontSize", t->fontSize);
         t->color = p.color("color", t->color);
         t->alignment = p.choice<A>("alignment", t->alignment,
-                                   {{"upperLeft", A::UpperLeft}, {"upperCenter", A::UpperCenter}, {"upperRight", A::UpperRight},
-                                    {"middleLeft", A::MiddleLeft}, {"middleCenter", A::MiddleCenter}, {"middleRight", A::MiddleRight},
-                                    {"lowerLeft", A::LowerLeft}, {"lowerCenter", A::LowerCenter}, {"lowerRight", A::LowerRight}});
+                                   {{"upperLeft", A::UpperLeft},
+                                    {"upperCenter", A::UpperCenter},
+                                    {"upperRight", A::UpperRight},
+                                    {"middleLeft", A::MiddleLeft},
+                                    {"middleCenter", A::MiddleCenter},
+                                    {"middleRight", A::MiddleRight},
+                                    {"lowerLeft", A::LowerLeft},
+                                    {"lowerCenter", A::LowerCenter},
+                                    {"lowerRight", A::LowerRight}});
         t->bold = p.boolean("bold", t->bold);
         t->wrap = p.boolean("wrap", t->wrap);
         t->raycastTarget = p.boolean("raycastTarget", t->raycastTarget);
@@ -324,7 +342,8 @@ private:
             t->checkmark = g;
             t->setIsOnWithoutNotify(on);
         });
-        if (auto m = p.message("onValueChanged")) t->onValueChanged.push_back([t, m = *m](bool v) { send(m, *t, v ? 1 : 0); });
+        if (auto m = p.message("onValueChanged"))
+            t->onValueChanged.push_back([t, m = *m](bool v) { send(m, *t, v ? 1 : 0); });
         p.finish("toggle property");
     }
 
@@ -336,12 +355,16 @@ private:
         s->maxValue = p.number("max", s->maxValue);
         s->wholeNumbers = p.boolean("wholeNumbers", s->wholeNumbers);
         s->direction = p.choice<D>("direction", s->direction,
-                                   {{"leftToRight", D::LeftToRight}, {"rightToLeft", D::RightToLeft},
-                                    {"bottomToTop", D::BottomToTop}, {"topToBottom", D::TopToBottom}});
+                                   {{"leftToRight", D::LeftToRight},
+                                    {"rightToLeft", D::RightToLeft},
+                                    {"bottomToTop", D::BottomToTop},
+                                    {"topToBottom", D::TopToBottom}});
         const float value = p.number("value", s->minValue);
         s->setValueWithoutNotify(value);
-        refer<RectTransform>(obj, p, "fillRect", [s, value](RectTransform* r) { s->fillRect = r, s->setValueWithoutNotify(value); });
-        refer<RectTransform>(obj, p, "handleRect", [s, value](RectTransform* r) { s->handleRect = r, s->setValueWithoutNotify(value); });
+        refer<RectTransform>(obj, p, "fillRect",
+                             [s, value](RectTransform* r) { s->fillRect = r, s->setValueWithoutNotify(value); });
+        refer<RectTransform>(obj, p, "handleRect",
+                             [s, value](RectTransform* r) { s->handleRect = r, s->setValueWithoutNotify(value); });
         if (auto m = p.message("onValueChanged")) s->onValueChanged.push_back([s, m = *m](float v) { send(m, *s, v); });
         p.finish("slider property");
     }
@@ -354,7 +377,8 @@ private:
         f->setText(initial);
         refer<Text>(obj, p, "textComponent", [f, initial](Text* t) { f->textComponent = t, f->setText(initial); });
         refer<Graphic>(obj, p, "placeholder", [f, initial](Graphic* g) { f->placeholder = g, f->setText(initial); });
-        if (auto m = p.message("onEndEdit")) f->onEndEdit.push_back([f, m = *m](const std::string& v) { send(m, *f, v); });
+        if (auto m = p.message("onEndEdit"))
+            f->onEndEdit.push_back([f, m = *m](const std::string& v) { send(m, *f, v); });
         p.finish("field property");
     }
 

@@ -86,9 +86,7 @@ double residentMb() {
 
 void say(const std::string& line) { std::cout << line << std::endl; }
 
-PlayByPlay::Board boardOf(const GameManager& gm) {
-    return {gm.score, gm.wiketno, gm.overno, std::max(gm.ballno, 0)};
-}
+PlayByPlay::Board boardOf(const GameManager& gm) { return {gm.score, gm.wiketno, gm.overno, std::max(gm.ballno, 0)}; }
 } // namespace
 
 AutoPlayer& AutoPlayer::install(const AutoPlayOptions& options) {
@@ -247,7 +245,8 @@ void AutoPlayer::deadBall(GameManager& gm) {
     const Ball& ball = *gm.BallScript;
     const Vector3 at = ball.transform().position();
     char where[200];
-    std::snprintf(where, sizeof where, "DEAD BALL %s: %s, it lies still at (%.2f, %.2f, %.2f), %.2f m from the stumps, and nothing ends it",
+    std::snprintf(where, sizeof where,
+                  "DEAD BALL %s: %s, it lies still at (%.2f, %.2f, %.2f), %.2f m from the stumps, and nothing ends it",
                   commentary_.underWay().c_str(), ball.state == Ball::BallState::throww ? "never struck" : "in play",
                   at.x, at.y, at.z, ball.distance);
     say(where);
@@ -267,8 +266,8 @@ void AutoPlayer::matchEnded() {
     lastProgress_ = now();
     if (matchesPlayed < options.matches) return;
     say("SUMMARY matches " + std::to_string(matchesPlayed) + " wins " + std::to_string(wins) + " losses " +
-        std::to_string(losses) + " abandoned " + std::to_string(abandoned) + " fours " + std::to_string(fours) + " sixes " +
-        std::to_string(sixes));
+        std::to_string(losses) + " abandoned " + std::to_string(abandoned) + " fours " + std::to_string(fours) +
+        " sixes " + std::to_string(sixes));
     done_ = true;
     quitAt_ = now() + kResultSeconds;
 }
@@ -387,8 +386,9 @@ void AutoPlayer::noteProgress() {
 bool AutoPlayer::stuck() {
     if (now() - lastProgress_ < kStuckSeconds) return false;
     const MenuManger* mm = MenuManger::instancee;
-    say("STUCK for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s in scene '" + engine::SceneManager::GetActiveScene().name +
-        "', menu state " + (mm ? MenuManger::name(mm->state) : "none") + ", after " + std::to_string(matchesPlayed) + " matches");
+    say("STUCK for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s in scene '" +
+        engine::SceneManager::GetActiveScene().name + "', menu state " + (mm ? MenuManger::name(mm->state) : "none") +
+        ", after " + std::to_string(matchesPlayed) + " matches");
     done_ = true;
     quitAt_ = now();
     return true;

@@ -84,11 +84,11 @@ private:
     bool swung_ = false;
     PlayerAnimState stroke_ = PlayerAnimState::idle;
     float timingError_ = 0.0f;
-    std::optional<BallThrowPower> aimed_;  // the zone the slider was set to for this ball
-    bool bowled_ = false;                  // the bowl button was pressed for this ball
-    double stillFor_ = 0.0;                // seconds the ball in play has lain still
-    bool leaving_ = false;                 // going home from an abandoned match
-    int quickStep_ = 0;                    // choices made on the quick-match screen so far
+    std::optional<BallThrowPower> aimed_; // the zone the slider was set to for this ball
+    bool bowled_ = false; // the bowl button was pressed for this ball
+    double stillFor_ = 0.0; // seconds the ball in play has lain still
+    bool leaving_ = false; // going home from an abandoned match
+    int quickStep_ = 0; // choices made on the quick-match screen so far
 
     // Pacing
     std::string wanted_;

@@ -9,8 +9,8 @@
 namespace {
 using S = PlayerAnimState;
 
-constexpr std::array kSwipeable{S::pull, S::straight, S::sweep, S::cover, S::cut,
-                                S::reverse, S::hock, S::flick, S::uper, S::drive};
+constexpr std::array kSwipeable{S::pull,    S::straight, S::sweep, S::cover, S::cut,
+                                S::reverse, S::hock,     S::flick, S::uper,  S::drive};
 
 bool rated(BallThrowPower type) { return OutcomeTable::lookup(type, static_cast<int>(S::pull)).has_value(); }
 
@@ -29,7 +29,8 @@ std::vector<PlayerAnimState> StrokeChooser::bestAgainst(std::span<const BallThro
     auto bestAgainstAll = [](std::span<const BallThrowPower> types) {
         std::vector<S> out;
         for (S s : kSwipeable)
-            if (std::all_of(types.begin(), types.end(), [s](BallThrowPower t) { return bestAt(t, s); })) out.push_back(s);
+            if (std::all_of(types.begin(), types.end(), [s](BallThrowPower t) { return bestAt(t, s); }))
+                out.push_back(s);
         return out;
     };
     std::vector<S> all = bestAgainstAll(ratedOnes);

@@ -23,7 +23,8 @@ void SwingTimer::watch(const engine::Vector3& velocity) {
     }
 }
 
-std::optional<float> SwingTimer::secondsTo(float contactZ, const engine::Vector3& position, const engine::Vector3& velocity) const {
+std::optional<float> SwingTimer::secondsTo(float contactZ, const engine::Vector3& position,
+                                           const engine::Vector3& velocity) const {
     const float speed = -velocity.z;
     if (speed <= 0.0f || position.z <= contactZ) return std::nullopt;
     if (bounced_ || position.z <= pitchZ_ || pitchZ_ <= contactZ) return (position.z - contactZ) / speed;

@@ -17,7 +17,8 @@ public:
     void watch(const engine::Vector3& velocity);
     // Seconds until the ball reaches `contactZ` (it travels towards -z); nothing when it is not
     // coming or has gone past.
-    std::optional<float> secondsTo(float contactZ, const engine::Vector3& position, const engine::Vector3& velocity) const;
+    std::optional<float> secondsTo(float contactZ, const engine::Vector3& position,
+                                   const engine::Vector3& velocity) const;
     // What has been learnt for `kind`: speed along the pitch after the bounce over before it.
     float paceOffPitch(int kind) const;
 

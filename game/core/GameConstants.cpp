@@ -83,7 +83,9 @@ void GameConstants::SetLevelMapPref(int32_t target) { write("LevelMapPref", targ
 // Unlock flags count only when they hold exactly 1.
 bool GameConstants::islevelUnlock(int32_t i) { return PlayerPrefs::GetInt(indexed("LEVEL", i), 0) == 1; }
 void GameConstants::unlockLevel(int32_t i) { write(indexed("LEVEL", i), 1); }
-bool GameConstants::isworldcuplevelUnlock(int32_t i) { return PlayerPrefs::GetInt(indexed("worldcupLEVEL", i), 0) == 1; }
+bool GameConstants::isworldcuplevelUnlock(int32_t i) {
+    return PlayerPrefs::GetInt(indexed("worldcupLEVEL", i), 0) == 1;
+}
 void GameConstants::unlockworldcupLevel(int32_t i) { write(indexed("worldcupLEVEL", i), 1); }
 int32_t GameConstants::getMatch(int32_t item) { return PlayerPrefs::GetInt(indexed("MATCH", item), 0); }
 void GameConstants::AddMatch(int32_t target) { write(indexed("MATCH", target), getMatch(target) + 1); }

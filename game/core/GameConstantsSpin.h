@@ -7,5 +7,5 @@ class GameConstantsSpin {
 public:
     static int32_t GetSpinners();
     static void SetSpriner(int32_t number); // adds; -1 spends a spin
-    static void Set_LastSpin_Time();        // local time, "yyyy/MM/dd HH:mm:ss"
+    static void Set_LastSpin_Time(); // local time, "yyyy/MM/dd HH:mm:ss"
 };

@@ -34,17 +34,15 @@ public:
         return Node(file_, path, *it);
     }
 
-    Node operator[](std::size_t i) const {
-        return Node(file_, path_ + "[" + std::to_string(i) + "]", value_.at(i));
-    }
+    Node operator[](std::size_t i) const { return Node(file_, path_ + "[" + std::to_string(i) + "]", value_.at(i)); }
 
     // Length of an array of at least (or, exact, of exactly) `count` entries.
     std::size_t arraySize(const char* what, std::size_t count, bool exact = false) const {
         if (!value_.is_array()) fail("expected an array");
         const std::size_t n = value_.size();
         if (n < count || (exact && n != count))
-            fail("expected " + std::string(exact ? "" : "at least ") + std::to_string(count) + " " + what +
-                 ", found " + std::to_string(n));
+            fail("expected " + std::string(exact ? "" : "at least ") + std::to_string(count) + " " + what + ", found " +
+                 std::to_string(n));
         return n;
     }
 
@@ -141,9 +139,12 @@ Levels readLevel(const Node& n, int teamCount) {
     Levels l;
     const Node type = n["type"];
     const std::string t = type.str();
-    if (t == "BAT") l.type = Levels::LEVELTYPE::BAT;
-    else if (t == "BALL") l.type = Levels::LEVELTYPE::BALL;
-    else type.fail("expected \"BAT\" or \"BALL\"");
+    if (t == "BAT")
+        l.type = Levels::LEVELTYPE::BAT;
+    else if (t == "BALL")
+        l.type = Levels::LEVELTYPE::BALL;
+    else
+        type.fail("expected \"BAT\" or \"BALL\"");
 
     const int code1 = n["team1"].integer();
     const int code2 = n["team2"].integer();
@@ -199,8 +200,9 @@ GameData GameData::load(const std::filesystem::path& dataDir) {
     {
         // Levels are played from whichever list is current (the Pakistan list never is) and shown
         // from tempList, so their team numbers must fit the shortest of those.
-        const int teamCount = static_cast<int>(std::min({data.WorldCup.size(), data.Indian.size(), data.Bangali.size(),
-                                                         data.Aussie.size(), data.Windies.size(), data.tempList.size()}));
+        const int teamCount =
+            static_cast<int>(std::min({data.WorldCup.size(), data.Indian.size(), data.Bangali.size(),
+                                       data.Aussie.size(), data.Windies.size(), data.tempList.size()}));
         const std::string file = "levels.json";
         const json doc = readFile(dataDir, file);
         const Node root(file, "", doc);

@@ -26,8 +26,8 @@ struct GameData {
     std::vector<Team> WorldCup, Pakistan, Indian, Bangali, Aussie, Windies;
     std::vector<TempTeam> tempList;
 
-    std::vector<Levels> allLevels;      // challenges; entry 0 is never played
-    std::vector<Levels> levelMapMode;   // level map; entry 0 is never played
+    std::vector<Levels> allLevels; // challenges; entry 0 is never played
+    std::vector<Levels> levelMapMode; // level map; entry 0 is never played
     std::vector<Levels> worldcupLevels; // World Cup matches 0 to 12
 
     std::array<std::array<std::string, 8>, 11> Names; // one pool per batting position

@@ -40,12 +40,46 @@ void trackAllBatsOffer(const std::string& value) {
 } // namespace
 
 const char* MenuManger::name(MenuState s) {
-    static const char* names[] = {
-        "MAINMENU", "TEAMSELECTION", "EXIT", "LOADING", "ENEMYTEAMSELECTION", "SETTING", "STAST", "PAUSED",
-        "KNOCKOUT", "IPLTEAMSELECTION", "IPLTROPHY", "WIN", "LOST", "BEAT", "SPLASH", "UNLOCK", "ALERT", "OVER",
-        "QUICK", "SCOREBOARD", "CHALLANGE", "LEVELMAPMODE", "HUD", "DAILYBONUS", "ASIANSELECTION", "VS", "RATE",
-        "PRO", "FIRST", "BESTSELECTION", "UNIFORM", "TOURNAMENTTEAMSELECTION", "KITSELECTION", "ENRSELECTION",
-        "WORLDCUPCHART", "EnoughCoins", "PLAYERLINEUP", "LASTCHANCE", "CUSTOMKITSELECTION", "WORLDCUPLEVELS"};
+    static const char* names[] = {"MAINMENU",
+                                  "TEAMSELECTION",
+                                  "EXIT",
+                                  "LOADING",
+                                  "ENEMYTEAMSELECTION",
+                                  "SETTING",
+                                  "STAST",
+                                  "PAUSED",
+                                  "KNOCKOUT",
+                                  "IPLTEAMSELECTION",
+                                  "IPLTROPHY",
+                                  "WIN",
+                                  "LOST",
+                                  "BEAT",
+                                  "SPLASH",
+                                  "UNLOCK",
+                                  "ALERT",
+                                  "OVER",
+                                  "QUICK",
+                                  "SCOREBOARD",
+                                  "CHALLANGE",
+                                  "LEVELMAPMODE",
+                                  "HUD",
+                                  "DAILYBONUS",
+                                  "ASIANSELECTION",
+                                  "VS",
+                                  "RATE",
+                                  "PRO",
+                                  "FIRST",
+                                  "BESTSELECTION",
+                                  "UNIFORM",
+                                  "TOURNAMENTTEAMSELECTION",
+                                  "KITSELECTION",
+                                  "ENRSELECTION",
+                                  "WORLDCUPCHART",
+                                  "EnoughCoins",
+                                  "PLAYERLINEUP",
+                                  "LASTCHANCE",
+                                  "CUSTOMKITSELECTION",
+                                  "WORLDCUPLEVELS"};
     int i = static_cast<int>(s);
     return i >= 0 && i < kMenuStateCount ? names[i] : "?";
 }
@@ -58,9 +92,10 @@ const char* MenuManger::name(GAMEMODE m) {
 }
 
 const char* MenuManger::name(REWARD r) {
-    static const char* names[] = {"OFF",         "COIN50",    "AVATAR",     "LASTCHANCE", "UNLOCKLEVEL",  "DOUBLEREWARD",
-                                  "FREECOINS",   "ALLLEVEL",  "KIT",        "ALLSTADIUMS", "KITSUNLOCK",  "LOFT",
-                                  "X2SCORE",     "FREEBAT",   "FREEBATPROGRESS", "UNLOCK_ALLBATS"};
+    static const char* names[] = {"OFF",         "COIN50",       "AVATAR",          "LASTCHANCE",
+                                  "UNLOCKLEVEL", "DOUBLEREWARD", "FREECOINS",       "ALLLEVEL",
+                                  "KIT",         "ALLSTADIUMS",  "KITSUNLOCK",      "LOFT",
+                                  "X2SCORE",     "FREEBAT",      "FREEBATPROGRESS", "UNLOCK_ALLBATS"};
     int i = static_cast<int>(r);
     return i >= 0 && i < 16 ? names[i] : "?";
 }

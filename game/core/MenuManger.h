@@ -26,18 +26,79 @@ class GameObject;
 // machine sends when it shows the panel. A panel whose screen is not built answers nothing.
 class MenuManger : public engine::Behaviour {
 public:
-    enum class GAMEMODE { OFF = 0, BEAT, LEVELMODE, IPL, TOURNAMENT, LEVELS_BAT, LEVELS_BALL, BOWLING, NETPRACTICE, WORLDCUP, LEVLES };
+    enum class GAMEMODE {
+        OFF = 0,
+        BEAT,
+        LEVELMODE,
+        IPL,
+        TOURNAMENT,
+        LEVELS_BAT,
+        LEVELS_BALL,
+        BOWLING,
+        NETPRACTICE,
+        WORLDCUP,
+        LEVLES
+    };
     enum class LEAGUE { WorldCup = 0, Pakistan, Indian, Bangali, Aussie, Windies };
     enum class REWARD {
-        OFF = 0, COIN50, AVATAR, LASTCHANCE, UNLOCKLEVEL, DOUBLEREWARD, FREECOINS, ALLLEVEL, KIT, ALLSTADIUMS,
-        KITSUNLOCK, LOFT, X2SCORE, FREEBAT, FREEBATPROGRESS, UNLOCK_ALLBATS
+        OFF = 0,
+        COIN50,
+        AVATAR,
+        LASTCHANCE,
+        UNLOCKLEVEL,
+        DOUBLEREWARD,
+        FREECOINS,
+        ALLLEVEL,
+        KIT,
+        ALLSTADIUMS,
+        KITSUNLOCK,
+        LOFT,
+        X2SCORE,
+        FREEBAT,
+        FREEBATPROGRESS,
+        UNLOCK_ALLBATS
     };
     enum class MenuState {
-        MAINMENU = 0, TEAMSELECTION, EXIT, LOADING, ENEMYTEAMSELECTION, SETTING, STAST, PAUSED, KNOCKOUT,
-        IPLTEAMSELECTION, IPLTROPHY, WIN, LOST, BEAT, SPLASH, UNLOCK, ALERT, OVER, QUICK, SCOREBOARD, CHALLANGE,
-        LEVELMAPMODE, HUD, DAILYBONUS, ASIANSELECTION, VS, RATE, PRO, FIRST, BESTSELECTION, UNIFORM,
-        TOURNAMENTTEAMSELECTION, KITSELECTION, ENRSELECTION, WORLDCUPCHART, EnoughCoins, PLAYERLINEUP, LASTCHANCE,
-        CUSTOMKITSELECTION, WORLDCUPLEVELS
+        MAINMENU = 0,
+        TEAMSELECTION,
+        EXIT,
+        LOADING,
+        ENEMYTEAMSELECTION,
+        SETTING,
+        STAST,
+        PAUSED,
+        KNOCKOUT,
+        IPLTEAMSELECTION,
+        IPLTROPHY,
+        WIN,
+        LOST,
+        BEAT,
+        SPLASH,
+        UNLOCK,
+        ALERT,
+        OVER,
+        QUICK,
+        SCOREBOARD,
+        CHALLANGE,
+        LEVELMAPMODE,
+        HUD,
+        DAILYBONUS,
+        ASIANSELECTION,
+        VS,
+        RATE,
+        PRO,
+        FIRST,
+        BESTSELECTION,
+        UNIFORM,
+        TOURNAMENTTEAMSELECTION,
+        KITSELECTION,
+        ENRSELECTION,
+        WORLDCUPCHART,
+        EnoughCoins,
+        PLAYERLINEUP,
+        LASTCHANCE,
+        CUSTOMKITSELECTION,
+        WORLDCUPLEVELS
     };
     static constexpr int kMenuStateCount = 40;
 
@@ -102,16 +163,17 @@ public:
     engine::GameObject *MainMenuPanel = nullptr, *firstPanel = nullptr, *LoadingPanel = nullptr,
                        *TeamSelectionPanel = nullptr, *EnmeySelectionPanel = nullptr, *asianSelectionPanel = nullptr,
                        *TournamentTeamSelection = nullptr, *BestSelectionPanel = nullptr, *PlayerLineUpPanel = nullptr,
-                       *quickPanel = nullptr, *vsPanel = nullptr, *WorldCupPanel = nullptr, *WorldCupChartPanel = nullptr,
-                       *IPLTeamSelection = nullptr, *knockout = nullptr, *IPLTrophy = nullptr, *LevelMapPanel = nullptr,
-                       *challangePanel = nullptr, *SettingPanel = nullptr, *StatsPanel = nullptr, *ExitPanel = nullptr,
-                       *alertPanel = nullptr, *unlockPanel = nullptr, *NotEnoughCoinPanel = nullptr, *ratePanel = nullptr,
-                       *proPanel = nullptr, *dailyBounusPanel = nullptr, *UniformPanel = nullptr,
-                       *kitSelectionPanel = nullptr, *CustumKitSelectionPanel = nullptr, *EnrSelectionPanel = nullptr,
-                       *ItemSelectionPanel = nullptr, *ItemProgressBarPanel = nullptr, *avatarSelectionPanel = nullptr,
-                       *HUDPanel = nullptr, *PausePanel = nullptr, *ScoreBoardPanel = nullptr, *SplashPanel = nullptr,
-                       *WinPanel = nullptr, *LostPanel = nullptr, *beatPanel = nullptr, *LastChancePanel = nullptr,
-                       *overPanel = nullptr, *allBatsUnlockingPanel = nullptr;
+                       *quickPanel = nullptr, *vsPanel = nullptr, *WorldCupPanel = nullptr,
+                       *WorldCupChartPanel = nullptr, *IPLTeamSelection = nullptr, *knockout = nullptr,
+                       *IPLTrophy = nullptr, *LevelMapPanel = nullptr, *challangePanel = nullptr,
+                       *SettingPanel = nullptr, *StatsPanel = nullptr, *ExitPanel = nullptr, *alertPanel = nullptr,
+                       *unlockPanel = nullptr, *NotEnoughCoinPanel = nullptr, *ratePanel = nullptr, *proPanel = nullptr,
+                       *dailyBounusPanel = nullptr, *UniformPanel = nullptr, *kitSelectionPanel = nullptr,
+                       *CustumKitSelectionPanel = nullptr, *EnrSelectionPanel = nullptr, *ItemSelectionPanel = nullptr,
+                       *ItemProgressBarPanel = nullptr, *avatarSelectionPanel = nullptr, *HUDPanel = nullptr,
+                       *PausePanel = nullptr, *ScoreBoardPanel = nullptr, *SplashPanel = nullptr, *WinPanel = nullptr,
+                       *LostPanel = nullptr, *beatPanel = nullptr, *LastChancePanel = nullptr, *overPanel = nullptr,
+                       *allBatsUnlockingPanel = nullptr;
     engine::GameObject *loftButton = nullptr, *itemSelectionButton = nullptr;
     engine::GameObject* mainMneuListner = nullptr;
     engine::GameObject* rewardedAdCounter = nullptr;

@@ -39,9 +39,7 @@ namespace {
 
 GameManager* match() { return GameManager::instance; }
 
-bool netPractice() {
-    return MenuManger::instancee && MenuManger::instancee->mode == MenuManger::GAMEMODE::NETPRACTICE;
-}
+bool netPractice() { return MenuManger::instancee && MenuManger::instancee->mode == MenuManger::GAMEMODE::NETPRACTICE; }
 
 bool isOut() { return match() && match()->isOut; }
 
@@ -301,7 +299,7 @@ bool Ball::tutorialLesson(PlayerAnimState stroke, float r) {
         Tutorial lesson;
         S stroke;
         float force, height, reach; // K = reach - d
-        Vector3 shape;              // the velocity over K; x of the sweep also takes r
+        Vector3 shape; // the velocity over K; x of the sweep also takes r
         Tutorial next;
     };
     static constexpr Lesson lessons[] = {
@@ -414,9 +412,7 @@ Ball::Shot Ball::shotFor(PlayerAnimState stroke, float r) const {
         }
         s.shift = s.resetGround = true;
         break;
-    case S::defence:
-        s.velocity = Vector3{600 * tf, 150 * tf, 150 * tf};
-        break;
+    case S::defence: s.velocity = Vector3{600 * tf, 150 * tf, 150 * tf}; break;
     case S::flick:
         if (best || avg) {
             const float k = F + (best ? 13.0f : 11.0f) - d;

@@ -55,7 +55,7 @@ public:
     BallHitCase casee = BallHitCase::RESET;
     float distance = 0.0f; // to the batsman's stumps, every frame
     bool groundHit = false; // the struck ball has touched the field
-    bool gotHit = false;    // the bat has struck this delivery
+    bool gotHit = false; // the bat has struck this delivery
     bool hitEnable = false; // a stroke button found the ball in its window
     bool firstTip = false;
     float offsetforce = 0.0f, offsetforceHeight = 0.0f; // extra stroke power and lift
@@ -67,13 +67,13 @@ public:
     engine::Vector3 initialPosition; // the release point
 
     // Scene parts, set by the scene build; any may be missing.
-    engine::Rigidbody* rb = nullptr;               // the ball's own body when left unset
+    engine::Rigidbody* rb = nullptr; // the ball's own body when left unset
     engine::SphereCollider* netcollider = nullptr; // meets the practice net only
-    engine::GameObject* fakeball = nullptr;        // in the bowler's hand; child 0 is its mesh
-    engine::GameObject* keepball = nullptr;        // in the keeper's gloves; child 0 is its mesh
-    engine::GameObject* stamp = nullptr;           // the batsman's stumps; the match controller's when unset
-    engine::Behaviour* trail = nullptr;            // the streak behind a delivered ball
-    SwipeManager* swipeManager = nullptr;          // the match controller's when unset
+    engine::GameObject* fakeball = nullptr; // in the bowler's hand; child 0 is its mesh
+    engine::GameObject* keepball = nullptr; // in the keeper's gloves; child 0 is its mesh
+    engine::GameObject* stamp = nullptr; // the batsman's stumps; the match controller's when unset
+    engine::Behaviour* trail = nullptr; // the streak behind a delivered ball
+    SwipeManager* swipeManager = nullptr; // the match controller's when unset
 
     // Lifecycle
     void Awake() override; // release point and body from the ball as placed
@@ -128,10 +128,10 @@ public:
 private:
     // What a stroke does to the ball when the bat meets it.
     struct Shot {
-        bool hit = true;                       // the bat touches the ball (gotHit)
+        bool hit = true; // the bat touches the ball (gotHit)
         std::optional<engine::Vector3> velocity; // none: the ball carries on along its path
-        float cheer = 0.0f;                    // six-and-cheer volume for a BEST shot; 0 none
-        bool cheerInNets = true;               // the cheer also plays in net practice
+        float cheer = 0.0f; // six-and-cheer volume for a BEST shot; 0 none
+        bool cheerInNets = true; // the cheer also plays in net practice
         bool shift = false, resetGround = false; // what is scheduled after the contact
     };
     Shot shotFor(PlayerAnimState stroke, float r) const;
@@ -151,5 +151,5 @@ private:
     void pickUp(); // stops the play and the ball at a pick-up
     engine::GameObject* stumps() const;
     engine::Vector3 approachVelocity_; // before this physics step, so before a bounce
-    float stillSeconds_ = 0.0f;        // an unstruck delivery has lain still this long
+    float stillSeconds_ = 0.0f; // an unstruck delivery has lain still this long
 };

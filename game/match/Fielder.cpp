@@ -67,7 +67,7 @@ void Fielder::playAnimation(int target) {
             animator->SetBool("action", false);
         }
         return;
-    case AnimState::run: blend = 0.0f; break;    // the fielder controller's run
+    case AnimState::run: blend = 0.0f; break; // the fielder controller's run
     case AnimState::catchh: blend = 4.0f; break; // and its catch
     default: return;
     }

@@ -25,9 +25,9 @@ public:
     float currentAcceleration = 0.0f;
     float Speed = 1.0f;
     engine::Vector3 initailPosition;
-    engine::GameObject* target = nullptr;   // what he watches and runs at: the ball
+    engine::GameObject* target = nullptr; // what he watches and runs at: the ball
     engine::GameObject* fakeball = nullptr; // the ball in his hand after a pick-up
-    int32_t interval = 3;                   // frames between two turns towards the target while idle
+    int32_t interval = 3; // frames between two turns towards the target while idle
 
     // Lifecycle
     void Awake() override; // records his place; off, then idle

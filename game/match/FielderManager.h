@@ -12,7 +12,7 @@ class GameObject;
 class FielderManager : public engine::Behaviour {
 public:
     std::vector<engine::GameObject*> fielders; // every object tagged "fielder"
-    engine::GameObject* selected = nullptr;    // the chasing fielder, or none
+    engine::GameObject* selected = nullptr; // the chasing fielder, or none
     float accelerationValue = 3.5f;
     float currentAcceleration = 0.0f;
     float Speed = 1.9f;

@@ -59,7 +59,8 @@ void FieldingManager::idleallfielders() {
 
 void FieldingManager::stopallfielders() {
     for (GameObject* f : allFielders)
-        if (Fielder2* fielder = fielderOf(f)) fielder->changeFielderState(static_cast<int>(Fielder2::FielderState::stand));
+        if (Fielder2* fielder = fielderOf(f))
+            fielder->changeFielderState(static_cast<int>(Fielder2::FielderState::stand));
     changestate(static_cast<int>(ControlllerState::OFF));
 }
 

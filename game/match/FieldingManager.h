@@ -19,12 +19,12 @@ public:
 
     ControlllerState fieldingState = ControlllerState::OFF;
     std::vector<engine::GameObject*> allFielders; // every object tagged "fielder", each with a Fielder2
-    std::vector<float> distances;                 // each fielder's distance at the last choice
-    int32_t interval = 1;                         // frames between two choices of the runner (at least 1)
+    std::vector<float> distances; // each fielder's distance at the last choice
+    int32_t interval = 1; // frames between two choices of the runner (at least 1)
 
     // Lifecycle
-    void Awake() override;      // the first controller becomes the instance and collects the fielders
-    void Start() override;      // fielding goes off 0.5 s into the scene
+    void Awake() override; // the first controller becomes the instance and collects the fielders
+    void Start() override; // fielding goes off 0.5 s into the scene
     void LateUpdate() override; // the choice of the runner, after every fielder has moved
     void OnDestroy() override;
 

@@ -38,7 +38,7 @@ public:
 
     // Innings
     bool isGameRunning = true;
-    int32_t maxOver = 2;  // the scene's innings for the modes without a score set-up
+    int32_t maxOver = 2; // the scene's innings for the modes without a score set-up
     int32_t target = 30;
     bool isOut = false;
     int32_t splashNumber = 1;
@@ -83,9 +83,9 @@ public:
     engine::GameObject* tutorialPanel = nullptr;
 
     // Lifecycle
-    void Awake() override;     // the first controller becomes the instance; a second removes itself
-    void OnEnable() override;  // frame rate, stadium and kits, the tutorial key
-    void Start() override;     // the set-up of the first frame
+    void Awake() override; // the first controller becomes the instance; a second removes itself
+    void OnEnable() override; // frame rate, stadium and kits, the tutorial key
+    void Start() override; // the set-up of the first frame
     void OnDestroy() override;
 
     // Set-up

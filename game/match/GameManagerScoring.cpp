@@ -97,7 +97,8 @@ void GameManager::setupScoreValues() {
     case GM::OFF: // a quick match plays the overs and difficulty chosen on its screen
     case GM::TOURNAMENT:
         maxOver = GameConstants::getOver();
-        target = engine::Random::Range(7, 10) * GameConstants::getOver() + difficultyBonus(GameConstants::getDifficulty());
+        target =
+            engine::Random::Range(7, 10) * GameConstants::getOver() + difficultyBonus(GameConstants::getDifficulty());
         setupflag(1);
         break;
     case GM::BOWLING: {
@@ -128,8 +129,7 @@ void GameManager::setupScoreValues() {
         setupflag(0);
         takeLevel(levelRecord());
         break;
-    default:
-        break;
+    default: break;
     }
     if (m == GM::LEVELS_BAT || m == GM::LEVELS_BALL) {
         ballno = 0;

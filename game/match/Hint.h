@@ -16,8 +16,7 @@ class Ball;
 class Hint : public engine::Behaviour {
 public:
     engine::Vector3 initialPosition;
-    engine::GameObject *arrow1 = nullptr, *arrow2 = nullptr, *arrow3 = nullptr, *arrow4 = nullptr,
-                       *arrow5 = nullptr;
+    engine::GameObject *arrow1 = nullptr, *arrow2 = nullptr, *arrow3 = nullptr, *arrow4 = nullptr, *arrow5 = nullptr;
     Ball* ball = nullptr; // whose delivery is marked; set by the scene
 
     // Builds the marker under `parent` at `position`: the object "hint" with its five pictures

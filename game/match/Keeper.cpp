@@ -34,8 +34,8 @@ void Keeper::Update() {
     const Ball* ball = gm ? gm->BallScript : nullptr;
     // He follows every delivery the bat has not struck: in flight, or let go past the bat (a
     // left wide drifts on as a "moving" ball and would otherwise pass him).
-    const bool unstruck = ball && (ball->state == Ball::BallState::throww ||
-                                   (ball->state == Ball::BallState::moving && !ball->gotHit));
+    const bool unstruck =
+        ball && (ball->state == Ball::BallState::throww || (ball->state == Ball::BallState::moving && !ball->gotHit));
     if (!unstruck || GameManager::tutorialState() != static_cast<int>(TitorialManager::TitiralState::OFF)) return;
     const engine::Vector3 here = transform().position();
     const engine::Vector3 line{ball->transform().position().x, here.y, here.z};

@@ -19,7 +19,7 @@ public:
     engine::Vector3 initailPosition; // his place behind the stumps
 
     // Lifecycle
-    void Awake() override;  // records his place; answers the catch clip's end event "reset"
+    void Awake() override; // records his place; answers the catch clip's end event "reset"
     void Update() override; // slides towards the delivery's line
     void OnTriggerEnter(engine::Collider& other) override;
 

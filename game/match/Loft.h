@@ -15,10 +15,10 @@ class Text;
 class Loft : public engine::Behaviour {
 public:
     engine::Button* loftButton = nullptr;
-    engine::Text* loftCounter = nullptr;           // the stock
-    engine::GameObject* notificationBG = nullptr;  // badge behind the stock while there is some
-    engine::GameObject* watchAdBG = nullptr;       // video badge once the stock is spent
-    engine::GameObject* watchAdPanel = nullptr;    // the video offer
+    engine::Text* loftCounter = nullptr; // the stock
+    engine::GameObject* notificationBG = nullptr; // badge behind the stock while there is some
+    engine::GameObject* watchAdBG = nullptr; // video badge once the stock is spent
+    engine::GameObject* watchAdPanel = nullptr; // the video offer
     // A countdown that the match sets up and never runs.
     float timeRemaining = 10.0f;
     bool timerIsRunning = false;

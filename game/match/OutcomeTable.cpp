@@ -13,16 +13,16 @@ constexpr auto WORSE = BallHitCase::WORSE;
 using Row = std::array<BallHitCase, 14>;
 constexpr std::array<Row, 10> kTable{{
     //  pull   straight sweep cover  cut    front  reverse hock  helico defence flick uper  square drive
-    {BEST, AVG, BEST, BAD, BEST, BAD, WORSE, BEST, BEST, BAD, BEST, WORSE, BAD, AVG},               // ZERO
-    {BEST, AVG, BEST, BAD, BEST, BAD, WORSE, BEST, BEST, BAD, BEST, WORSE, BAD, AVG},               // ONE
-    {BEST, AVG, BEST, BEST, BEST, BAD, WORSE, BEST, WORSE, BAD, WORSE, WORSE, BAD, BAD},            // TWO
+    {BEST, AVG, BEST, BAD, BEST, BAD, WORSE, BEST, BEST, BAD, BEST, WORSE, BAD, AVG}, // ZERO
+    {BEST, AVG, BEST, BAD, BEST, BAD, WORSE, BEST, BEST, BAD, BEST, WORSE, BAD, AVG}, // ONE
+    {BEST, AVG, BEST, BEST, BEST, BAD, WORSE, BEST, WORSE, BAD, WORSE, WORSE, BAD, BAD}, // TWO
     {WORSE, WORSE, BEST, BEST, BEST, WORSE, WORSE, WORSE, WORSE, WORSE, WORSE, WORSE, WORSE, WORSE}, // THREE
-    {WORSE, BEST, WORSE, WORSE, WORSE, WORSE, BEST, WORSE, BEST, WORSE, BEST, WORSE, WORSE, WORSE},  // YORKER
-    {BEST, AVG, BAD, BEST, BEST, BAD, WORSE, BEST, BEST, BAD, BEST, WORSE, BAD, BEST},              // GOODLENGTH
+    {WORSE, BEST, WORSE, WORSE, WORSE, WORSE, BEST, WORSE, BEST, WORSE, BEST, WORSE, WORSE, WORSE}, // YORKER
+    {BEST, AVG, BAD, BEST, BEST, BAD, WORSE, BEST, BEST, BAD, BEST, WORSE, BAD, BEST}, // GOODLENGTH
     {WORSE, WORSE, WORSE, WORSE, WORSE, WORSE, WORSE, WORSE, WORSE, WORSE, WORSE, BEST, WORSE, WORSE}, // BOUNCER
-    {BEST, AVG, WORSE, BEST, BEST, BAD, WORSE, BEST, WORSE, BAD, WORSE, WORSE, BAD, WORSE},         // LEGSPIN
-    {BEST, AVG, WORSE, BAD, BEST, BAD, WORSE, BEST, BEST, BAD, BEST, WORSE, BAD, BEST},             // OFFSPIN
-    {WORSE, AVG, BEST, WORSE, WORSE, BAD, BEST, WORSE, BEST, BAD, BEST, WORSE, BAD, BEST},          // FLIPPER
+    {BEST, AVG, WORSE, BEST, BEST, BAD, WORSE, BEST, WORSE, BAD, WORSE, WORSE, BAD, WORSE}, // LEGSPIN
+    {BEST, AVG, WORSE, BAD, BEST, BAD, WORSE, BEST, BEST, BAD, BEST, WORSE, BAD, BEST}, // OFFSPIN
+    {WORSE, AVG, BEST, WORSE, WORSE, BAD, BEST, WORSE, BEST, BAD, BEST, WORSE, BAD, BEST}, // FLIPPER
 }};
 
 } // namespace
@@ -34,7 +34,8 @@ std::optional<BallHitCase> OutcomeTable::lookup(BallThrowPower power, int target
     return kTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(target - 1)];
 }
 
-std::optional<BallHitCase> OutcomeTable::outcome(BallThrowPower power, int target, bool tutorialLesson, bool loftReady) {
+std::optional<BallHitCase> OutcomeTable::outcome(BallThrowPower power, int target, bool tutorialLesson,
+                                                 bool loftReady) {
     if (tutorialLesson || loftReady) return BallHitCase::BEST;
     return lookup(power, target);
 }

@@ -18,7 +18,7 @@ public:
     engine::Vector3 initailPosition; // his place at the crease
 
     // Lifecycle
-    void Awake() override;  // records his place; answers the clip event "move"
+    void Awake() override; // records his place; answers the clip event "move"
     void Update() override; // shuffles towards the delivery's line
 
     // Plays the stroke `target` (an AnimState value). Asked for the stroke he is already playing,

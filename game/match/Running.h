@@ -28,7 +28,7 @@ public:
     static constexpr float speed = 5.0f;
 
     // Lifecycle
-    void Awake() override;       // records his place and heading; first destination target1
+    void Awake() override; // records his place and heading; first destination target1
     void FixedUpdate() override; // runs while `moving`
 
     // The scene starts: back at his place, destination flipped, running.

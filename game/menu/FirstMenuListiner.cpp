@@ -2,7 +2,9 @@
 
 #include "game/core/MenuManger.h"
 
-void FirstMenuListiner::Awake() { exposeMessage("playbtn", [this] { playbtn(); }); }
+void FirstMenuListiner::Awake() {
+    exposeMessage("playbtn", [this] { playbtn(); });
+}
 
 void FirstMenuListiner::playbtn() {
     if (MenuManger* mm = MenuManger::instancee) mm->changeState(MenuManger::MenuState::MAINMENU);

@@ -1,5 +1,6 @@
 #include "game/menu/MainMenuListiner.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/audio/AudioSource.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/menu/MatchSceneLoader.h"
@@ -153,7 +153,8 @@ void MainMenuListiner::exposeOperations() {
     exposeMessage("SetModes", [this](const engine::MessageArg& arg) {
         if (auto i = MessageArgs::integer(arg)) SetModes(*i);
     });
-    exposeMessage("OpenGameOnPlayStore", [this](const engine::MessageArg& arg) { OpenGameOnPlayStore(MessageArgs::text(arg)); });
+    exposeMessage("OpenGameOnPlayStore",
+                  [this](const engine::MessageArg& arg) { OpenGameOnPlayStore(MessageArgs::text(arg)); });
 }
 
 void MainMenuListiner::Start() {
@@ -192,8 +193,9 @@ void MainMenuListiner::readRemoteSettings() {
     read("Easy_Balls", [this](const nlohmann::json& doc) {
         if (member(doc, "easy_balls", jE.easy_balls)) GameConstants::ballCounter_Jason = jE.easy_balls;
     });
-    read("Loft_IsRewardedInterstitial",
-         [this](const nlohmann::json& doc) { member(doc, "Loft_IsRewardedInterstitial", jE.Loft_IsRewardedInterstitial); });
+    read("Loft_IsRewardedInterstitial", [this](const nlohmann::json& doc) {
+        member(doc, "Loft_IsRewardedInterstitial", jE.Loft_IsRewardedInterstitial);
+    });
 }
 
 // Screen
@@ -209,7 +211,8 @@ void MainMenuListiner::refresh() {
 
 void MainMenuListiner::turnObjectOn(int i) {
     currenttabnumber = i;
-    for (engine::GameObject* o : {customObject, extraObject, modeSelected, custumSelected, extraSelected}) show(o, false);
+    for (engine::GameObject* o : {customObject, extraObject, modeSelected, custumSelected, extraSelected})
+        show(o, false);
     if (i == 3) {
         show(extraObject, true);
         show(extraSelected, true);
@@ -301,7 +304,12 @@ void MainMenuListiner::OnBeatWithTutorial() {
 
 bool MainMenuListiner::isAsian() {
     switch (GameConstants::getMySelectedTeam()) {
-    case 0: case 2: case 4: case 5: case 8: case 12: return true;
+    case 0:
+    case 2:
+    case 4:
+    case 5:
+    case 8:
+    case 12: return true;
     default: return false;
     }
 }
@@ -401,7 +409,9 @@ void MainMenuListiner::resetLeague() {
     PlayerPrefs::Save();
 }
 
-ModeButtonPulse* MainMenuListiner::pulseOf(engine::Button* b) { return b ? b->GetComponent<ModeButtonPulse>() : nullptr; }
+ModeButtonPulse* MainMenuListiner::pulseOf(engine::Button* b) {
+    return b ? b->GetComponent<ModeButtonPulse>() : nullptr;
+}
 
 void MainMenuListiner::SetModesSelectionForTutorial() {
     if (allModeBeforeSequence.empty()) return;
@@ -470,7 +480,8 @@ void MainMenuListiner::applyOrder(const int (&order)[5]) {
     }
     PlayerPrefs::Save();
     for (int k = 0; k < 5; ++k)
-        if (engine::Button* b = allModeAfterSequence[static_cast<size_t>(order[k])]) b->transform().SetSiblingIndex(order[k]);
+        if (engine::Button* b = allModeAfterSequence[static_cast<size_t>(order[k])])
+            b->transform().SetSiblingIndex(order[k]);
     // The row has no layout of its own: each button takes the place of its position in the row.
     for (engine::Button* b : allModeBeforeSequence) {
         if (!b) continue;

@@ -12,15 +12,48 @@ using engine::GameObject;
 using MS = MenuManger::MenuState;
 
 std::vector<GameObject*> MenuManger::switchedPanels() const {
-    return {MainMenuPanel,      firstPanel,         LoadingPanel,        TeamSelectionPanel,  EnmeySelectionPanel,
-            asianSelectionPanel, TournamentTeamSelection, BestSelectionPanel, PlayerLineUpPanel, quickPanel,
-            vsPanel,            WorldCupPanel,      WorldCupChartPanel,  IPLTeamSelection,    knockout,
-            IPLTrophy,          LevelMapPanel,      challangePanel,      SettingPanel,        StatsPanel,
-            ExitPanel,          alertPanel,         unlockPanel,         NotEnoughCoinPanel,  ratePanel,
-            proPanel,           dailyBounusPanel,   UniformPanel,        kitSelectionPanel,   CustumKitSelectionPanel,
-            EnrSelectionPanel,  ItemSelectionPanel, ItemProgressBarPanel, avatarSelectionPanel, HUDPanel,
-            PausePanel,         ScoreBoardPanel,    SplashPanel,         WinPanel,            LostPanel,
-            beatPanel,          LastChancePanel};
+    return {MainMenuPanel,
+            firstPanel,
+            LoadingPanel,
+            TeamSelectionPanel,
+            EnmeySelectionPanel,
+            asianSelectionPanel,
+            TournamentTeamSelection,
+            BestSelectionPanel,
+            PlayerLineUpPanel,
+            quickPanel,
+            vsPanel,
+            WorldCupPanel,
+            WorldCupChartPanel,
+            IPLTeamSelection,
+            knockout,
+            IPLTrophy,
+            LevelMapPanel,
+            challangePanel,
+            SettingPanel,
+            StatsPanel,
+            ExitPanel,
+            alertPanel,
+            unlockPanel,
+            NotEnoughCoinPanel,
+            ratePanel,
+            proPanel,
+            dailyBounusPanel,
+            UniformPanel,
+            kitSelectionPanel,
+            CustumKitSelectionPanel,
+            EnrSelectionPanel,
+            ItemSelectionPanel,
+            ItemProgressBarPanel,
+            avatarSelectionPanel,
+            HUDPanel,
+            PausePanel,
+            ScoreBoardPanel,
+            SplashPanel,
+            WinPanel,
+            LostPanel,
+            beatPanel,
+            LastChancePanel};
 }
 
 void MenuManger::hidePanels(bool keepMapAndUniform) {
@@ -187,11 +220,22 @@ void MenuManger::changeState2Steps(const std::string& key, MS old) {
         MS target;
     };
     // Keys that behave exactly as their state's row.
-    static const Alias same[] = {
-        {"team", MS::TEAMSELECTION}, {"setting", MS::SETTING}, {"exit", MS::EXIT},       {"enemy", MS::ENEMYTEAMSELECTION},
-        {"Hud", MS::HUD},            {"load", MS::LOADING},    {"pause", MS::PAUSED},    {"score", MS::SCOREBOARD},
-        {"splash", MS::SPLASH},      {"ch", MS::CHALLANGE},    {"unlock", MS::UNLOCK},   {"quick", MS::QUICK},
-        {"asian", MS::ASIANSELECTION}, {"rate", MS::RATE},     {"vs", MS::VS},           {"daily", MS::MAINMENU}};
+    static const Alias same[] = {{"team", MS::TEAMSELECTION},
+                                 {"setting", MS::SETTING},
+                                 {"exit", MS::EXIT},
+                                 {"enemy", MS::ENEMYTEAMSELECTION},
+                                 {"Hud", MS::HUD},
+                                 {"load", MS::LOADING},
+                                 {"pause", MS::PAUSED},
+                                 {"score", MS::SCOREBOARD},
+                                 {"splash", MS::SPLASH},
+                                 {"ch", MS::CHALLANGE},
+                                 {"unlock", MS::UNLOCK},
+                                 {"quick", MS::QUICK},
+                                 {"asian", MS::ASIANSELECTION},
+                                 {"rate", MS::RATE},
+                                 {"vs", MS::VS},
+                                 {"daily", MS::MAINMENU}};
     for (const Alias& a : same) {
         if (key == a.key) {
             changeStateSteps(static_cast<int>(a.target), old);

@@ -29,7 +29,8 @@ float segmentCover(float px, float py, float ax, float ay, float bx, float by, f
 void line(Bitmap& img, float ax, float ay, float bx, float by, float width, const Color& c) {
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
-            if (float cover = segmentCover(x + 0.5f, y + 0.5f, ax, ay, bx, by, width * 0.5f); cover > 0) img.blend(x, y, c, cover);
+            if (float cover = segmentCover(x + 0.5f, y + 0.5f, ax, ay, bx, by, width * 0.5f); cover > 0)
+                img.blend(x, y, c, cover);
 }
 
 // A ring segment opening to the right, between -halfAngle and +halfAngle (radians).
@@ -93,7 +94,8 @@ void paintKit(const std::string& name, engine::Texture& t) {
     const bool shirt = rest.size() > 1 && rest[0] == '0';
     const auto team = MessageArgs::decimal(shirt ? rest.substr(1) : rest);
     const MenuManger* mm = MenuManger::instancee;
-    if (!team || !mm || *team < 0 || *team >= static_cast<int>(mm->tempList.size()) || mm->tempList[static_cast<size_t>(*team)].kits.empty())
+    if (!team || !mm || *team < 0 || *team >= static_cast<int>(mm->tempList.size()) ||
+        mm->tempList[static_cast<size_t>(*team)].kits.empty())
         throw std::invalid_argument("'" + name + "' names no team with a kit");
     const KIT& kit = mm->tempList[static_cast<size_t>(*team)].kits.front();
     auto source = engine::Texture::named(shirt ? kit.kit : kit.dress);
@@ -105,12 +107,18 @@ void paintKit(const std::string& name, engine::Texture& t) {
 void MenuTextures::install() {
     engine::Texture::addGenerator("icon/", [](const std::string& name, engine::Texture& t) {
         const std::string icon = name.substr(std::string("icon/").size());
-        if (icon == "sound_on") publish(t, soundIcon(true));
-        else if (icon == "sound_off") publish(t, soundIcon(false));
-        else if (icon == "music_on") publish(t, musicIcon(true));
-        else if (icon == "music_off") publish(t, musicIcon(false));
-        else if (icon == "coin") publish(t, coinIcon());
-        else throw std::invalid_argument("no menu icon '" + icon + "'");
+        if (icon == "sound_on")
+            publish(t, soundIcon(true));
+        else if (icon == "sound_off")
+            publish(t, soundIcon(false));
+        else if (icon == "music_on")
+            publish(t, musicIcon(true));
+        else if (icon == "music_off")
+            publish(t, musicIcon(false));
+        else if (icon == "coin")
+            publish(t, coinIcon());
+        else
+            throw std::invalid_argument("no menu icon '" + icon + "'");
     });
     engine::Texture::addGenerator("kits/", paintKit);
 }

@@ -8,7 +8,7 @@
 class ModeButtonPulse : public engine::Behaviour {
 public:
     float amplitude = 0.06f; // fraction of the resting scale
-    float period = 1.2f;     // seconds of real time per breath
+    float period = 1.2f; // seconds of real time per breath
 
     void OnEnable() override;
     void OnDisable() override;

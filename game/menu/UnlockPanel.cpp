@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <string>
 
-void UnlockPanel::Awake() { exposeMessage("minu", [this] { minu(); }); }
+void UnlockPanel::Awake() {
+    exposeMessage("minu", [this] { minu(); });
+}
 
 void UnlockPanel::OnEnable() {
     if (coinText) coinText->text = std::to_string(GameConstants::getCoin());

@@ -28,7 +28,8 @@ engine::GameObject* buttonNamed(std::initializer_list<engine::Button*> buttons, 
 void MatchLauncher::checkMode(const std::string& mode) {
     for (const char* m : kModes)
         if (mode == m) return;
-    throw std::invalid_argument("--match " + mode + ": the modes that can start a match are quick, beat, tournament, bowling and netpractice");
+    throw std::invalid_argument(
+        "--match " + mode + ": the modes that can start a match are quick, beat, tournament, bowling and netpractice");
 }
 
 void MatchLauncher::Update() {
@@ -51,14 +52,18 @@ void MatchLauncher::launch() {
     auto chooseOvers = [&] {
         if (!request.overs) return;
         engine::GameObject* b = quick ? buttonNamed({quick->o2, quick->o6, quick->o8}, *request.overs) : nullptr;
-        if (b) quick->setOver(*b);
-        else GameConstants::saveOver(*request.overs);
+        if (b)
+            quick->setOver(*b);
+        else
+            GameConstants::saveOver(*request.overs);
     };
     auto chooseDifficulty = [&] {
         if (!request.difficulty) return;
         engine::GameObject* b = quick ? buttonNamed({quick->d1, quick->d2, quick->d3}, *request.difficulty) : nullptr;
-        if (b) quick->setDiff(*b);
-        else GameConstants::saveDifficulty(*request.difficulty);
+        if (b)
+            quick->setDiff(*b);
+        else
+            GameConstants::saveDifficulty(*request.difficulty);
     };
     logger()->info("--match {}: starting from the main menu", request.mode);
     if (request.mode == "quick") {
@@ -70,8 +75,11 @@ void MatchLauncher::launch() {
         menu->onAsianCup();
         chooseOvers();
         chooseDifficulty();
-        if (mm.state == MenuManger::MenuState::VS && vs) vs->btn_play();
-        else logger()->error("--match tournament: the tournament's team choice comes first; its screen is {}", MenuManger::name(mm.state));
+        if (mm.state == MenuManger::MenuState::VS && vs)
+            vs->btn_play();
+        else
+            logger()->error("--match tournament: the tournament's team choice comes first; its screen is {}",
+                            MenuManger::name(mm.state));
     } else if (request.mode == "beat") {
         // The best-eleven screen before a beat-your-best innings only picks the batting order. A
         // player who has not finished the tutorial is sent to its lessons instead, as the button does.

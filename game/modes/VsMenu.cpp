@@ -143,7 +143,8 @@ void VsMenu::btn_play() {
     int wins = 0;
     for (int stage = 0; stage < 3; ++stage) wins += GameConstants::getAsianStage(stage) == 1 ? 1 : 0;
     if (wins >= 2 || GameConstants::getAsianState() <= 2) {
-        engine::Services::analytics().logEvent("custom", "TournamentA", {{"Stage", header ? header->text : std::string()}});
+        engine::Services::analytics().logEvent("custom", "TournamentA",
+                                               {{"Stage", header ? header->text : std::string()}});
         if (MenuManger* mm = MenuManger::instancee) mm->mode = MenuManger::GAMEMODE::TOURNAMENT;
         MatchSceneLoader::load(MenuManger::MenuState::VS);
         return;

@@ -4,7 +4,7 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+} // namespace engine
 
 // The beat-your-best result: the innings against the best score, 20 coins on every entry, and a
 // video that doubles the score into the best.

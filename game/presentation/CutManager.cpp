@@ -125,9 +125,9 @@ void CutManager::closeAllCUt() {
         if (mylogo) mylogo->sprite = iconOf(mm->MyTeam);
         if (enemylogo) enemylogo->sprite = iconOf(mm->EnemyTeam);
     }
-    for (GameObject* o : {WalkIn, VSshow, VS, Runners, PlayerSweat, HandShake, bowlerDisfour, bowlerDisSIX, bowlerCelb,
-                          oldDetail, CutCanvas, enterance, batin, batout, batmancel, cheerleader, FakeOneFielder,
-                          BowlerWarmUp, batEntrace})
+    for (GameObject* o :
+         {WalkIn, VSshow, VS, Runners, PlayerSweat, HandShake, bowlerDisfour, bowlerDisSIX, bowlerCelb, oldDetail,
+          CutCanvas, enterance, batin, batout, batmancel, cheerleader, FakeOneFielder, BowlerWarmUp, batEntrace})
         show(o, false);
     state = CS::OFF;
 }
@@ -297,7 +297,8 @@ void CutManager::endScene() {
         closeAllCUt();
         if (GameManager* gm = match(); gm && menu() && menu()->SplashPanel)
             if (auto* splash = menu()->SplashPanel->GetComponent<InGameSplash>(); splash && splash->name)
-                if (const Entry* e = entry(gm->current ? gm->player2index : gm->player1index)) splash->name->text = e->name;
+                if (const Entry* e = entry(gm->current ? gm->player2index : gm->player1index))
+                    splash->name->text = e->name;
         showSplash(-2);
         break;
     case CS::BATENTRACE:

@@ -22,7 +22,8 @@ void EffectControll::hideAdBanners() {
 }
 
 void EffectControll::changeEffectState(int target) {
-    for (engine::GameObject* o : {one, two, six, four, outt, wide, startt, training, bowlingg, batting, sheild, rec, duck})
+    for (engine::GameObject* o :
+         {one, two, six, four, outt, wide, startt, training, bowlingg, batting, sheild, rec, duck})
         show(o, false);
     if (MenuManger::instancee && MenuManger::instancee->mode == MenuManger::GAMEMODE::NETPRACTICE) return;
 

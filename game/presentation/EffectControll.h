@@ -13,13 +13,27 @@ class BannerAnimator;
 // plays it in and out.
 class EffectControll : public engine::Behaviour {
 public:
-    enum class EffectState : int32_t { OFF = 0, SIX, FOUR, ONE, TWO, OUT, OUTWITHDUCK, WIDE, START, TRAINING, BOWLING, BATING };
+    enum class EffectState : int32_t {
+        OFF = 0,
+        SIX,
+        FOUR,
+        ONE,
+        TWO,
+        OUT,
+        OUTWITHDUCK,
+        WIDE,
+        START,
+        TRAINING,
+        BOWLING,
+        BATING
+    };
 
     EffectState effectState = EffectState::OFF;
     engine::GameObject *sheild = nullptr, *rec = nullptr;
     BannerAnimator *sheildAnimator = nullptr, *recAnimator = nullptr;
-    engine::GameObject *one = nullptr, *two = nullptr, *six = nullptr, *four = nullptr, *outt = nullptr, *duck = nullptr,
-                       *wide = nullptr, *startt = nullptr, *training = nullptr, *bowlingg = nullptr, *batting = nullptr;
+    engine::GameObject *one = nullptr, *two = nullptr, *six = nullptr, *four = nullptr, *outt = nullptr,
+                       *duck = nullptr, *wide = nullptr, *startt = nullptr, *training = nullptr, *bowlingg = nullptr,
+                       *batting = nullptr;
 
     // Lifecycle
     void Start() override; // banner off; the ad banners are put away a second later

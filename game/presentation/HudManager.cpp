@@ -233,15 +233,18 @@ void HudManager::setDescription() {
     const int overs = std::max(0, gm->maxOver - gm->overno);
     if (m == GM::LEVELS_BAT) {
         const int runs = gm->target - gm->score;
-        write(line, runs < 0 ? *name + " won"
-                             : *name + " need " + std::to_string(runs) + " runs in " + std::to_string(overs) + " overs");
+        write(line, runs < 0
+                        ? *name + " won"
+                        : *name + " need " + std::to_string(runs) + " runs in " + std::to_string(overs) + " overs");
         write(detail, "");
-        write(tempText, "Team: " + *name + "\nTarget: " + std::to_string(runs) + " Runs\nOvers: " + std::to_string(overs) + "    ");
+        write(tempText, "Team: " + *name + "\nTarget: " + std::to_string(runs) +
+                            " Runs\nOvers: " + std::to_string(overs) + "    ");
     } else {
         const int wickets = std::max(0, 10 - gm->wiketno);
         write(line, *name + " need  " + std::to_string(wickets) + " wickets in " + std::to_string(overs) + " overs");
         write(detail, "");
-        write(tempText, "Team: " + *name + "\nWickets Required: " + std::to_string(wickets) + "\nOver Left: " + std::to_string(overs));
+        write(tempText, "Team: " + *name + "\nWickets Required: " + std::to_string(wickets) +
+                            "\nOver Left: " + std::to_string(overs));
     }
 }
 
@@ -269,9 +272,11 @@ void HudManager::setupManager() {
         const std::optional<std::string> name = playerTeamName();
         if (!name) throw std::runtime_error("no selected team in the world-cup list");
         if (m == GM::LEVELS_BAT)
-            write(manager_text, *name + " need " + std::to_string(runs) + " runs in " + std::to_string(balls) + " balls");
+            write(manager_text,
+                  *name + " need " + std::to_string(runs) + " runs in " + std::to_string(balls) + " balls");
         else
-            write(manager_text, *name + " need  " + std::to_string(wickets) + " wickets in " + std::to_string(balls) + " balls");
+            write(manager_text,
+                  *name + " need  " + std::to_string(wickets) + " wickets in " + std::to_string(balls) + " balls");
     } catch (const std::exception& e) {
         log()->error("setupManager: {}", e.what());
     }

@@ -101,8 +101,7 @@ void InGameSplash::showPictures(int code) {
         setActive(b2, true);
         setActive(train, true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -5,7 +5,7 @@ namespace engine {
 class GameObject;
 class Image;
 class Text;
-}
+} // namespace engine
 
 // The short splash after each ball. Its refresh reads the match controller's splash code,
 // shows the picture for it, counts the ball and sets the next delivery going, or after the
@@ -21,7 +21,7 @@ public:
     engine::GameObject *start = nullptr, *next = nullptr, *train = nullptr;
     engine::Image* bg = nullptr;
     engine::Text* name = nullptr; // the incoming batsman, written by the cut-scene director
-    bool showin = false;          // an OUT splash is up: the next batsman walks in after it
+    bool showin = false; // an OUT splash is up: the next batsman walks in after it
 
     void Awake() override;
 

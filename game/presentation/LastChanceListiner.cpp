@@ -26,7 +26,8 @@ void LastChanceListiner::refresh() {
     if (!mm) return;
     if (mm->haslastChance && PanelAds::rewardedAvailable()) {
         mm->haslastChance = false;
-        if (description && mm->mode == GM::LEVELS_BALL) description->text = "Watch video to add 10 runs to the target score";
+        if (description && mm->mode == GM::LEVELS_BALL)
+            description->text = "Watch video to add 10 runs to the target score";
         if (description && mm->mode == GM::LEVELS_BAT) description->text = "Watch video to add 1 over and 1 wicket";
         return;
     }

@@ -4,7 +4,7 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+} // namespace engine
 
 // The offer after a lost match: a video buys the match back once (a wicket and an over, or ten
 // runs off the target); "not now" goes on to the result.
@@ -21,7 +21,7 @@ public:
     // otherwise the result follows.
     void refresh();
     void watchAd();
-    void skip();    // not now, in every mode but beat-your-best
+    void skip(); // not now, in every mode but beat-your-best
     void Decider(); // not now, in beat-your-best
 
 private:

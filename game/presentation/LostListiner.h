@@ -4,7 +4,7 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+} // namespace engine
 
 // The loss panel: counts the loss, records the level's winner and the tournament's result; no
 // coins. Restart plays the same match again unless the world cup has just ended.
@@ -12,7 +12,7 @@ class LostListiner : public engine::Behaviour {
 public:
     engine::Text* score = nullptr;
     engine::Text* balls = nullptr;
-    engine::Text* margin = nullptr;   // "LOST BY 12 RUNS"
+    engine::Text* margin = nullptr; // "LOST BY 12 RUNS"
     engine::Text* coinText = nullptr; // the balance, unchanged by a loss
     engine::GameObject* restart = nullptr;
     engine::GameObject* quitCupButton = nullptr; // disqualification, offered in the tournament only

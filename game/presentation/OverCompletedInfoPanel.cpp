@@ -8,7 +8,9 @@
 
 #include <string>
 
-void OverCompletedInfoPanel::Awake() { exposeMessage("close", [this] { close(); }); }
+void OverCompletedInfoPanel::Awake() {
+    exposeMessage("close", [this] { close(); });
+}
 
 void OverCompletedInfoPanel::OnEnable() {
     // Shown while the sixth ball is counted, before the over number moves on.

@@ -35,7 +35,9 @@ void setFlag(engine::Image* image, const Team* team) {
 }
 } // namespace
 
-void ScoreBoardMenu::Awake() { exposeMessage("refresh", [this] { refresh(); }); }
+void ScoreBoardMenu::Awake() {
+    exposeMessage("refresh", [this] { refresh(); });
+}
 
 const std::array<std::string, 12>* ScoreBoardMenu::battingNames() {
     MenuManger* mm = MenuManger::instancee;

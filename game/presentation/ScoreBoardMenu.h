@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 class Image;
 class Text;
-}
+} // namespace engine
 
 // The batting scorecard shown on the scoreboard panel: one entry per player of the batting side.
 // A row has six children: 0 the batting-now marker, 1 number, 2 name, 3 runs, 4 balls faced,

@@ -28,7 +28,8 @@ void fillClips(SoundManager& s) {
     s.bowledeffect2 = clip(AudioLibrary::kCrowdRoar);
     s.bowledeffect3 = clip(AudioLibrary::kOutHorn);
     s.anthums.clear();
-    for (int team = 0; team < AudioLibrary::kAnthemCount; ++team) s.anthums.push_back(lib.require(AudioLibrary::anthemName(team)));
+    for (int team = 0; team < AudioLibrary::kAnthemCount; ++team)
+        s.anthums.push_back(lib.require(AudioLibrary::anthemName(team)));
     s.foureffect = clip(AudioLibrary::kFourSting);
     s.foureffect2 = clip(AudioLibrary::kFourSting);
     s.cheerleadersound = clip(AudioLibrary::kCheerleaderTune);

@@ -21,8 +21,8 @@ public:
     static inline SoundManager* instance = nullptr;
 
     // Clips
-    Clip bgmusic;        // menu
-    Clip inGamebgmusic;  // match ambience
+    Clip bgmusic; // menu
+    Clip inGamebgmusic; // match ambience
     Clip inGamebgmusic2; // net-practice ambience
     Clip throwingeffect, throwEffect2;
     Clip hiteffect;

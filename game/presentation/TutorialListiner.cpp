@@ -19,7 +19,8 @@ void TutorialListiner::showOnly(int page) {
 void TutorialListiner::refresh() {
     HudManager* hud = HudManager::instance;
     if (hud && hud->pasuebtn) hud->pasuebtn->SetActive(false);
-    if (MenuManger* mm = MenuManger::instancee; mm && mm->itemSelectionButton) mm->itemSelectionButton->SetActive(false);
+    if (MenuManger* mm = MenuManger::instancee; mm && mm->itemSelectionButton)
+        mm->itemSelectionButton->SetActive(false);
     if (hud) hud->setupTitoraifill(5);
     currentvalue = pageCount;
     showOnly(currentvalue);

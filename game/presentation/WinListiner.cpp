@@ -89,7 +89,8 @@ void WinListiner::levelProgress() {
             GameConstants::saveworldcupCurrentLevel(11);
         } else {
             GameConstants::unlockworldcupLevel(level);
-            if (GameConstants::getworldcupCurrentLevel() < level + 1) GameConstants::saveworldcupCurrentLevel(level + 1);
+            if (GameConstants::getworldcupCurrentLevel() < level + 1)
+                GameConstants::saveworldcupCurrentLevel(level + 1);
         }
         return;
     }

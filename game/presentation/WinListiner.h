@@ -11,7 +11,7 @@ class WinListiner : public engine::Behaviour {
 public:
     engine::Text* score = nullptr;
     engine::Text* balls = nullptr;
-    engine::Text* margin = nullptr;   // "WON BY 4 WICKETS"
+    engine::Text* margin = nullptr; // "WON BY 4 WICKETS"
     engine::Text* coinText = nullptr; // the balance after the win's coins
 
     static constexpr int winCoins = 20;

@@ -56,16 +56,19 @@ GameObject* tossView(GameObject* parent) {
     GameObject* cam = node("cam3", parent);
     const Vector3 spot{0.0f, 0.0f, -4.0f};
     auto* toss = node("Toss", cam)->AddComponent<TossCutsceneManager>();
-    GameObject* umpire = figure("Umpire", "umpire.json", plainKit("umpire", Color::rgb8(240, 240, 236), Color::rgb8(30, 30, 36)),
-                                {}, &toss->gameObject(), spot + Vector3{0, 0, -0.9f}); // facing the camera
-    GameObject* tosser = figure("TossingCaptain", "fielder.json", playerKit(), {}, &toss->gameObject(), spot + Vector3{-0.8f, 0, 0});
+    GameObject* umpire =
+        figure("Umpire", "umpire.json", plainKit("umpire", Color::rgb8(240, 240, 236), Color::rgb8(30, 30, 36)), {},
+               &toss->gameObject(), spot + Vector3{0, 0, -0.9f}); // facing the camera
+    GameObject* tosser =
+        figure("TossingCaptain", "fielder.json", playerKit(), {}, &toss->gameObject(), spot + Vector3{-0.8f, 0, 0});
     CutSceneActor* a = actor(*tosser, tosser->transform().localPosition, tosser->transform().localPosition);
     a->arriveYaw = 60.0f;
     // Hands out for the coin; cued again, so it holds once the toss manager lets him move.
     a->onShow = [](Animator& an) { fielderMove(an, catchBlend); };
     a->onArrive = a->onShow;
     a->recueEvery = 1.0f;
-    GameObject* caller = figure("CallingCaptain", "fielder.json", opponentKit(), {}, &toss->gameObject(), spot + Vector3{0.8f, 0, 0});
+    GameObject* caller =
+        figure("CallingCaptain", "fielder.json", opponentKit(), {}, &toss->gameObject(), spot + Vector3{0.8f, 0, 0});
     caller->transform().localRotation = engine::Quaternion::Euler(0, -60, 0);
     toss->umpireCharacter = umpire;
     toss->playerTossCharacter = tosser;

@@ -48,9 +48,7 @@ void checkState(const std::string& name) {
     if (!stateNamed(name)) throw std::invalid_argument("'" + name + "' is not a menu state");
 }
 
-std::string currentState() {
-    return MenuManger::instancee ? MenuManger::name(MenuManger::instancee->state) : "none";
-}
+std::string currentState() { return MenuManger::instancee ? MenuManger::name(MenuManger::instancee->state) : "none"; }
 
 // A delivery has left the bowler's hand and not yet been struck or ended.
 bool ballInFlight() {
@@ -99,8 +97,7 @@ void addCommands(engine::Driver& d) {
             throw engine::DriverFailure("state is " + currentState() + " after " + std::to_string(limit) + " s");
         });
     d.addCommand(
-        "expect_match",
-        [](const C& c) { engine::Driver::expectArgs(c, 2, 2); },
+        "expect_match", [](const C& c) { engine::Driver::expectArgs(c, 2, 2); },
         [](const C& c) {
             const nlohmann::json match = MatchStateLine::match();
             if (match.is_null()) throw engine::DriverFailure("no match is being played");
@@ -183,8 +180,9 @@ engine::GameHooks CricketGame::hooks() {
             bot.startsFirstMatch = options.match.empty();
             if (options.overs) bot.overs = *options.overs;
             bot.difficulty = options.difficulty;
-            bot.seed = options.seed ? *options.seed
-                                    : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+            bot.seed = options.seed
+                           ? *options.seed
+                           : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
             gBot = bot;
         }
         registerScenes();

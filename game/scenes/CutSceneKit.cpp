@@ -124,7 +124,8 @@ GameObject* uiBox(const std::string& name, GameObject* parent, Vector2 anchor, V
     return g;
 }
 
-engine::Image* uiImage(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size, Color colour) {
+engine::Image* uiImage(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size,
+                       Color colour) {
     auto* img = uiBox(name, parent, anchor, pos, size)->AddComponent<engine::Image>();
     img->color = colour;
     img->raycastTarget = false;
@@ -145,7 +146,8 @@ engine::Text* uiText(const std::string& name, GameObject* parent, Vector2 anchor
 engine::Text* caption(GameObject* scene, const std::string& text, Color colour) {
     GameObject* canvas = GameObject::Create("Caption", scene);
     canvas->AddComponent<engine::Canvas>()->sortingOrder = captionOrder;
-    engine::Image* band = uiImage("Band", canvas, {0.5f, 1.0f}, {0, -40}, {1920, 130}, Color{0.02f, 0.05f, 0.12f, 0.72f});
+    engine::Image* band =
+        uiImage("Band", canvas, {0.5f, 1.0f}, {0, -40}, {1920, 130}, Color{0.02f, 0.05f, 0.12f, 0.72f});
     return uiText("Text", &band->gameObject(), {0.5f, 0.5f}, {0, 0}, {1800, 120}, text, 76, colour);
 }
 
@@ -153,14 +155,16 @@ SkipControl skipControl(GameObject* canvas, float width, const std::string& labe
     engine::Image* skip = uiImage("Skip", canvas, {1, 0}, {-40, 40}, {width, 130}, Color{0.05f, 0.08f, 0.16f, 0.8f});
     skip->raycastTarget = true;
     uiImage("Edge", &skip->gameObject(), {0.5f, 1}, {0, 0}, {width, 8}, gold);
-    engine::Text* text = uiText("Label", &skip->gameObject(), {0.5f, 0.5f}, {0, -4}, {width - 20, 110}, label, fontSize);
+    engine::Text* text =
+        uiText("Label", &skip->gameObject(), {0.5f, 0.5f}, {0, -4}, {width - 20, 110}, label, fontSize);
     auto* button = skip->gameObject().AddComponent<engine::Button>();
     button->pressedScale = 0.94f;
     return {&skip->gameObject(), button, text};
 }
 
 GameObject* loadingCover(GameObject* canvas) {
-    engine::Image* loading = uiImage("Loading", canvas, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, Color{0.02f, 0.04f, 0.1f, 1.0f});
+    engine::Image* loading =
+        uiImage("Loading", canvas, {0.5f, 0.5f}, {0, 0}, {1920, 1080}, Color{0.02f, 0.04f, 0.1f, 1.0f});
     loading->raycastTarget = true;
     uiText("Text", &loading->gameObject(), {0.5f, 0.5f}, {0, 0}, {1200, 160}, "LOADING...", 96, gold);
     return &loading->gameObject();

@@ -46,7 +46,8 @@ Kit plainKit(const std::string& name, engine::Color shirt, engine::Color body);
 // Props the two kinds of figure carry.
 std::vector<std::string> batsmanProps();
 
-engine::GameObject* node(const std::string& name, engine::GameObject* parent, engine::Vector3 at = engine::Vector3::zero());
+engine::GameObject* node(const std::string& name, engine::GameObject* parent,
+                         engine::Vector3 at = engine::Vector3::zero());
 
 // A figure on the given controller ("fielder.json", "batsman.json", ...), standing at `at`.
 engine::GameObject* figure(const std::string& name, const std::string& controller, const Kit& kit,
@@ -58,23 +59,27 @@ engine::Transform* part(engine::GameObject& figure, const std::string& name);
 CutSceneActor* actor(engine::GameObject& obj, engine::Vector3 from, engine::Vector3 to, float speed = 1.4f);
 
 // A scene's camera at `at`, looking at `lookAt` (both in world space).
-engine::Camera* camera(engine::GameObject* parent, engine::Vector3 at, engine::Vector3 lookAt, float fieldOfView = 40.0f);
+engine::Camera* camera(engine::GameObject* parent, engine::Vector3 at, engine::Vector3 lookAt,
+                       float fieldOfView = 40.0f);
 
 // Animator cues of the controllers' states.
-void fielderMove(engine::Animator& a, float blend); // fielder.json: run 0, walk 1, pick 2, throw 3, catch 4, celebrate 5
+void fielderMove(engine::Animator& a,
+                 float blend); // fielder.json: run 0, walk 1, pick 2, throw 3, catch 4, celebrate 5
 void fielderStand(engine::Animator& a);
 inline constexpr float walkBlend = 1, runBlend = 0, catchBlend = 4, celebrateBlend = 5;
 
 // UI pieces, placed by an anchor point of the parent (pivot at the same point) in reference pixels.
-engine::GameObject* uiBox(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
-                          engine::Vector2 size);
+engine::GameObject* uiBox(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
+                          engine::Vector2 pos, engine::Vector2 size);
 engine::Image* uiImage(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
                        engine::Vector2 size, engine::Color colour);
 engine::Text* uiText(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
-                     engine::Vector2 size, const std::string& text, int fontSize, engine::Color colour = engine::Color::white(),
+                     engine::Vector2 size, const std::string& text, int fontSize,
+                     engine::Color colour = engine::Color::white(),
                      engine::Text::Alignment alignment = engine::Text::Alignment::MiddleCenter);
 // The caption band across the top of a scene's picture, shown with the scene.
-engine::Text* caption(engine::GameObject* scene, const std::string& text, engine::Color colour = engine::Color::white());
+engine::Text* caption(engine::GameObject* scene, const std::string& text,
+                      engine::Color colour = engine::Color::white());
 // The gold of captions and edges.
 inline constexpr engine::Color gold = engine::Color::rgb8(255, 206, 60);
 // The finger-sized skip control in the lower right corner of `canvas`, `width` wide, with a gold

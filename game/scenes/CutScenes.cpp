@@ -43,7 +43,8 @@ namespace {
 
 // ---- Where things happen
 
-constexpr Vector3 kBatsmanCrease{0.35f, 0.0f, StadiumDressing::batsmanStumps.z + StadiumDressing::poppingCreaseDistance};
+constexpr Vector3 kBatsmanCrease{0.35f, 0.0f,
+                                 StadiumDressing::batsmanStumps.z + StadiumDressing::poppingCreaseDistance};
 constexpr float kBowlerCreaseZ = StadiumDressing::bowlerStumps.z - StadiumDressing::poppingCreaseDistance;
 // The players' gate on the rope, behind square leg at the batsman's end.
 constexpr Vector3 kGate{-30.0f, 0.0f, -56.0f};
@@ -66,7 +67,8 @@ engine::Camera* trackingCamera(GameObject* scene, Vector3 from, Vector3 to, floa
                                float fieldOfView = 40.0f) {
     engine::Camera* cam = camera(scene, from, target->position(), fieldOfView);
     const engine::Transform& frame = scene->transform();
-    timed(cam->gameObject(), frame.InverseTransformPoint(from), frame.InverseTransformPoint(to), seconds)->faceTravel = false;
+    timed(cam->gameObject(), frame.InverseTransformPoint(from), frame.InverseTransformPoint(to), seconds)->faceTravel =
+        false;
     cam->gameObject().AddComponent<SimpleLookAT>()->target = target;
     return cam;
 }
@@ -124,9 +126,10 @@ GameObject* entrance(GameObject* root) {
             const Vector3 at = start - d * (1.6f * static_cast<float>(r)) + l * lateral;
             walker(*figure("Fielder" + std::to_string(++n), "fielder.json", side, {}, s, at), at, at + d * walk, speed);
         }
-    GameObject* f = focus(s, start - d * 2.5f + Vector3{0, 1.3f, 0}, start + d * (walk - 2.5f) + Vector3{0, 1.3f, 0}, seconds);
-    trackingCamera(s, start + d * 13.0f - l * 5.0f + Vector3{0, 1.8f, 0}, start + d * (walk + 11.0f) - l * 10.0f + Vector3{0, 5.0f, 0},
-                   seconds, &f->transform(), 45.0f);
+    GameObject* f =
+        focus(s, start - d * 2.5f + Vector3{0, 1.3f, 0}, start + d * (walk - 2.5f) + Vector3{0, 1.3f, 0}, seconds);
+    trackingCamera(s, start + d * 13.0f - l * 5.0f + Vector3{0, 1.8f, 0},
+                   start + d * (walk + 11.0f) - l * 10.0f + Vector3{0, 5.0f, 0}, seconds, &f->transform(), 45.0f);
     caption(s, "THE TEAMS TAKE THE FIELD");
     return s;
 }
@@ -140,7 +143,8 @@ GameObject* openersWalkOut(GameObject* root) {
     const Kit side = battingKit();
     for (int i = 0; i < 2; ++i) {
         const Vector3 at = start + l * (i == 0 ? -0.8f : 0.8f);
-        walker(*figure("Batsman" + std::to_string(i + 1), "fielder.json", side, batsmanProps(), s, at), at, at + d * walk, speed);
+        walker(*figure("Batsman" + std::to_string(i + 1), "fielder.json", side, batsmanProps(), s, at), at,
+               at + d * walk, speed);
     }
     GameObject* f = focus(s, start + Vector3{0, 1.3f, 0}, start + d * walk + Vector3{0, 1.3f, 0}, seconds);
     const Vector3 camAt = start + d * 6.5f + l * 1.0f + Vector3{0, 1.6f, 0};
@@ -164,14 +168,16 @@ GameObject* bowlerWarmUp(GameObject* root) {
     manager->cutScene1 = node("Standing", s);
     GameObject* standing = figure("Bowler", "bowler.json", side, {"HeldBall"}, manager->cutScene1, mark);
     performer(*standing, mark, 180.0f, "idle");
-    trackingCamera(manager->cutScene1, mark + Vector3{2.5f, 1.6f, -4.0f}, mark + Vector3{1.8f, 1.7f, -3.0f}, 3.0f, chest(*standing));
+    trackingCamera(manager->cutScene1, mark + Vector3{2.5f, 1.6f, -4.0f}, mark + Vector3{1.8f, 1.7f, -3.0f}, 3.0f,
+                   chest(*standing));
 
     manager->cutScene2 = node("Jogging", s);
     GameObject* jogger = figure("Bowler", "runner.json", side, {"HeldBall"}, manager->cutScene2, mark);
     actor(*jogger, mark + Vector3{1.0f, 0, 8.0f}, mark, 3.0f)->arriveYaw = 180.0f;
     manager->Players = jogger->GetComponent<Animator>();
     manager->Players->setEnabled(false);
-    trackingCamera(manager->cutScene2, mark + Vector3{3.5f, 1.7f, -3.0f}, mark + Vector3{3.0f, 1.7f, -2.0f}, 3.0f, chest(*jogger));
+    trackingCamera(manager->cutScene2, mark + Vector3{3.5f, 1.7f, -3.0f}, mark + Vector3{3.0f, 1.7f, -2.0f}, 3.0f,
+                   chest(*jogger));
     caption(s, "WARMING UP");
     return s;
 }
@@ -188,8 +194,8 @@ GameObject* vsShow(GameObject* root) {
         a->arriveYaw = i == 0 ? 0.0f : 180.0f;
         a->onArrive = [](Animator& an) { fielderMove(an, catchBlend); }; // hands out to shake
     }
-    GameObject* umpire = figure("Umpire", "umpire.json", plainKit("umpire", Color::rgb8(240, 240, 236), Color::rgb8(30, 30, 36)),
-                                {}, s, {});
+    GameObject* umpire = figure("Umpire", "umpire.json",
+                                plainKit("umpire", Color::rgb8(240, 240, 236), Color::rgb8(30, 30, 36)), {}, s, {});
     performer(*umpire, {-1.3f, 0, 0}, 90.0f, "idle"); // beyond them, facing the camera
     GameObject* f = node("Focus", s, {0.6f, 1.25f, 0.0f});
     trackingCamera(s, {7.0f, 1.6f, -4.5f}, {6.0f, 2.6f, 4.0f}, seconds, &f->transform());
@@ -227,8 +233,8 @@ GameObject* batsmanOut(GameObject* root) {
         CutSceneActor* c = actor(*figure("Fielder" + std::to_string(i + 1), "fielder.json", field, {}, s, at), at, at);
         c->onShow = [](Animator& an) { fielderMove(an, celebrateBlend); };
     }
-    trackingCamera(s, start + off * 9.5f + l * 1.5f + Vector3{0, 1.5f, 0}, start + off * 10.5f + l * 2.5f + Vector3{0, 1.7f, 0},
-                   seconds, chest(*out), 38.0f);
+    trackingCamera(s, start + off * 9.5f + l * 1.5f + Vector3{0, 1.5f, 0},
+                   start + off * 10.5f + l * 2.5f + Vector3{0, 1.7f, 0}, seconds, chest(*out), 38.0f);
     return s;
 }
 
@@ -240,8 +246,8 @@ GameObject* batsmanIn(GameObject* root) {
     const Vector3 start = kGate + d * 1.0f;
     GameObject* in = figure("NewBatsman", "fielder.json", battingKit(), batsmanProps(), s, {});
     walker(*in, start, start + d * 6.5f, 1.3f);
-    trackingCamera(s, start + d * 11.0f - l * 2.0f + Vector3{0, 1.6f, 0}, start + d * 12.5f - l * 3.0f + Vector3{0, 1.8f, 0},
-                   seconds, chest(*in), 36.0f);
+    trackingCamera(s, start + d * 11.0f - l * 2.0f + Vector3{0, 1.6f, 0},
+                   start + d * 12.5f - l * 3.0f + Vector3{0, 1.8f, 0}, seconds, chest(*in), 36.0f);
     caption(s, "NEW BATSMAN");
     return s;
 }
@@ -257,14 +263,15 @@ GameObject* batsmanCelebration(GameObject* root) {
     manager->cutScene1 = node("BatRaised", s);
     GameObject* striker = figure("Striker", "batsman.json", side, batsmanProps(), manager->cutScene1, {});
     performer(*striker, kBatsmanCrease, 25.0f, "celebrate", kCelebrationLoop);
-    trackingCamera(manager->cutScene1, kBatsmanCrease + Vector3{2.6f, 1.5f, 4.2f}, kBatsmanCrease + Vector3{2.0f, 1.6f, 3.2f}, 5.0f,
-                   chest(*striker), 38.0f);
+    trackingCamera(manager->cutScene1, kBatsmanCrease + Vector3{2.6f, 1.5f, 4.2f},
+                   kBatsmanCrease + Vector3{2.0f, 1.6f, 3.2f}, 5.0f, chest(*striker), 38.0f);
 
     // Both batsmen run to meet mid-pitch and celebrate together.
     manager->cutScene2 = node("TogetherMidPitch", s);
     for (int i = 0; i < 2; ++i) {
         const float sign = i == 0 ? -1.0f : 1.0f;
-        GameObject* b = figure(i == 0 ? "Striker" : "Partner", "batsman.json", side, batsmanProps(), manager->cutScene2, {});
+        GameObject* b =
+            figure(i == 0 ? "Striker" : "Partner", "batsman.json", side, batsmanProps(), manager->cutScene2, {});
         CutSceneActor* a = actor(*b, {0.4f * sign, 0, 8.0f * sign}, {0.4f * sign, 0, 1.0f * sign}, 4.5f);
         a->arriveYaw = i == 0 ? 0.0f : 180.0f;
         a->onShow = [](Animator& an) { an.Play("run"); };
@@ -287,8 +294,8 @@ GameObject* bowlerCelebration(GameObject* root, engine::Text*& captionText) {
     manager->cutScene1 = node("ArmsUp", s);
     GameObject* alone = figure("Bowler", "bowler.json", side, {}, manager->cutScene1, {});
     performer(*alone, followThrough, 200.0f, "celebrate", kCelebrationLoop);
-    trackingCamera(manager->cutScene1, followThrough + Vector3{1.8f, 1.6f, -4.0f}, followThrough + Vector3{1.2f, 1.7f, -3.0f}, 4.5f,
-                   chest(*alone), 38.0f);
+    trackingCamera(manager->cutScene1, followThrough + Vector3{1.8f, 1.6f, -4.0f},
+                   followThrough + Vector3{1.2f, 1.7f, -3.0f}, 4.5f, chest(*alone), 38.0f);
 
     // He runs off down the pitch, the keeper and the slip running to join him.
     manager->cutScene2 = node("RunToTeam", s);
@@ -302,7 +309,8 @@ GameObject* bowlerCelebration(GameObject* root, engine::Text*& captionText) {
                               {"Keeper", {0.3f, 0, -12.5f}, meet + Vector3{-0.6f, 0, -1.1f}, 4.2f},
                               {"Slip", {-1.8f, 0, -12.0f}, meet + Vector3{0.7f, 0, -1.2f}, 4.4f}};
     for (const Runner& r : runners) {
-        CutSceneActor* a = actor(*figure(r.name, "fielder.json", side, {}, manager->cutScene2, {}), r.from, r.to, r.speed);
+        CutSceneActor* a =
+            actor(*figure(r.name, "fielder.json", side, {}, manager->cutScene2, {}), r.from, r.to, r.speed);
         a->onShow = [](Animator& an) { fielderMove(an, runBlend); };
         a->onArrive = [](Animator& an) { fielderMove(an, celebrateBlend); };
     }
@@ -315,14 +323,16 @@ GameObject* bowlerCelebration(GameObject* root, engine::Text*& captionText) {
     for (int i = 0; i < 5; ++i) {
         const float a = static_cast<float>(i) * 72.0f * engine::Mathf::Deg2Rad;
         const Vector3 at = centre + Vector3{std::sin(a), 0, std::cos(a)} * 1.1f;
-        GameObject* g = figure(i == 0 ? "Bowler" : "Fielder" + std::to_string(i), "fielder.json", side, {}, manager->cutScene3, at);
+        GameObject* g =
+            figure(i == 0 ? "Bowler" : "Fielder" + std::to_string(i), "fielder.json", side, {}, manager->cutScene3, at);
         CutSceneActor* c = actor(*g, at, at);
         c->arriveYaw = yawOf(centre - at);
         c->onShow = [](Animator& an) { fielderMove(an, celebrateBlend); };
         g->GetComponent<Animator>()->speed = 0.9f + 0.06f * static_cast<float>(i); // not all in step
     }
     GameObject* h = node("Focus", manager->cutScene3, centre + Vector3{0, 1.1f, 0});
-    trackingCamera(manager->cutScene3, centre + Vector3{4.5f, 3.0f, -4.5f}, centre + Vector3{3.2f, 2.6f, -3.6f}, 4.5f, &h->transform());
+    trackingCamera(manager->cutScene3, centre + Vector3{4.5f, 3.0f, -4.5f}, centre + Vector3{3.2f, 2.6f, -3.6f}, 4.5f,
+                   &h->transform());
 
     captionText = caption(s, "WICKET!", gold);
     return s;
@@ -379,8 +389,8 @@ GameObject* cheerleaders(GameObject* root) {
     }
     GameObject* f = node("Focus", s, stage + Vector3{0, 1.5f, 0});
     const engine::Transform& frame = s->transform();
-    trackingCamera(s, frame.TransformPoint(stage + Vector3{-2.5f, 2.0f, -9.5f}), frame.TransformPoint(stage + Vector3{2.5f, 2.4f, -8.5f}),
-                   8.0f, &f->transform(), 38.0f);
+    trackingCamera(s, frame.TransformPoint(stage + Vector3{-2.5f, 2.0f, -9.5f}),
+                   frame.TransformPoint(stage + Vector3{2.5f, 2.4f, -8.5f}), 8.0f, &f->transform(), 38.0f);
     caption(s, "BOUNDARY!", gold);
     return s;
 }
@@ -428,7 +438,8 @@ GameObject* runners(GameObject* root) {
         float startX, otherX, side, yaw;
     };
     // The striker sets off from the batsman's end, his partner from the bowler's.
-    const Lane lanes[] = {{"Striker", batsmanEnd, bowlerEnd, 0.6f, -90.0f}, {"Partner", bowlerEnd, batsmanEnd, -0.6f, 90.0f}};
+    const Lane lanes[] = {{"Striker", batsmanEnd, bowlerEnd, 0.6f, -90.0f},
+                          {"Partner", bowlerEnd, batsmanEnd, -0.6f, 90.0f}};
     Running* made[2] = {};
     for (int i = 0; i < 2; ++i) {
         const Lane& lane = lanes[i];
@@ -499,9 +510,11 @@ GameObject* cutCanvas(CutManager& cm, GameObject* root) {
     cm.enemylogo = uiImage("enemylogo", cm.VS, {1, 0.5f}, {-60, 0}, {330, 220}, Color::white());
 
     // The dismissed batsman's card: flag, name, runs(balls), in that child order.
-    cm.oldDetail = &uiImage("oldDetail", canvas, {0, 0}, {40, 40}, {820, 230}, Color{0.02f, 0.05f, 0.12f, 0.82f})->gameObject();
+    cm.oldDetail =
+        &uiImage("oldDetail", canvas, {0, 0}, {40, 40}, {820, 230}, Color{0.02f, 0.05f, 0.12f, 0.82f})->gameObject();
     uiImage("Flag", cm.oldDetail, {0, 0.5f}, {24, 0}, {210, 140}, Color::white());
-    uiText("Name", cm.oldDetail, {0, 1}, {260, -30}, {540, 80}, "", 54, Color::white(), engine::Text::Alignment::MiddleLeft);
+    uiText("Name", cm.oldDetail, {0, 1}, {260, -30}, {540, 80}, "", 54, Color::white(),
+           engine::Text::Alignment::MiddleLeft);
     uiText("Score", cm.oldDetail, {0, 0}, {260, 30}, {540, 80}, "", 60, gold, engine::Text::Alignment::MiddleLeft);
     uiText("OutLabel", cm.oldDetail, {1, 1}, {-24, -20}, {200, 70}, "OUT", 56, Color::rgb8(240, 70, 60),
            engine::Text::Alignment::MiddleRight);
@@ -516,7 +529,8 @@ EffectControll* banners(GameObject* root) {
 
     auto frame = [&](const char* name, Vector2 size, BannerAnimator*& animator) {
         engine::Image* rim = uiImage(name, canvas, {0.5f, 0.5f}, {0, 240}, size, gold);
-        uiImage("Face", &rim->gameObject(), {0.5f, 0.5f}, {0, 0}, {size.x - 24, size.y - 24}, Color::rgb8(18, 34, 96, 240));
+        uiImage("Face", &rim->gameObject(), {0.5f, 0.5f}, {0, 0}, {size.x - 24, size.y - 24},
+                Color::rgb8(18, 34, 96, 240));
         animator = rim->gameObject().AddComponent<BannerAnimator>();
         rim->gameObject().SetActive(false);
         return &rim->gameObject();
@@ -533,7 +547,8 @@ EffectControll* banners(GameObject* root) {
     fx->two = word(fx->sheild, "two", "2 RUNS", 130, Color::white());
     fx->outt = word(fx->sheild, "outt", "OUT", 190, Color::rgb8(250, 80, 64));
     fx->wide = word(fx->sheild, "wide", "WIDE", 170, Color::white());
-    fx->duck = &uiText("duck", fx->sheild, {0.5f, 0}, {0, 24}, {600, 70}, "ON A DUCK", 52, Color::white())->gameObject();
+    fx->duck =
+        &uiText("duck", fx->sheild, {0.5f, 0}, {0, 24}, {600, 70}, "ON A DUCK", 52, Color::white())->gameObject();
     fx->duck->SetActive(false);
     fx->sheildAnimator->reveals.emplace_back("OutOnDuck", fx->duck);
 

@@ -14,7 +14,7 @@ class CutScenes {
 public:
     struct Objects {
         engine::GameObject* root = nullptr; // "CutScenes"
-        CutManager* cutManager = nullptr;   // on "CutScenes/CutManager"
+        CutManager* cutManager = nullptr; // on "CutScenes/CutManager"
         EffectControll* effectControll = nullptr; // on "CutScenes/EffectCanvas": the match controller's banners
     };
 

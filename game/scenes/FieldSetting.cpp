@@ -5,8 +5,8 @@
 #include "engine/core/Mathf.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/match/FieldingManager.h"
 #include "game/match/Fielder2.h"
+#include "game/match/FieldingManager.h"
 #include "game/scenes/FigureBuilder.h"
 #include "game/scenes/StadiumDressing.h"
 

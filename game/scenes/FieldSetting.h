@@ -18,8 +18,8 @@ class FieldSetting {
 public:
     struct Objects {
         std::vector<engine::GameObject*> fielders; // in the controller's order; each tagged "fielder"
-        std::vector<Fielder2*> fielderScripts;     // the same fielders' behaviours
-        engine::GameObject* manager = nullptr;     // "FieldingManager"
+        std::vector<Fielder2*> fielderScripts; // the same fielders' behaviours
+        engine::GameObject* manager = nullptr; // "FieldingManager"
         FieldingManager* fieldingManager = nullptr;
     };
 

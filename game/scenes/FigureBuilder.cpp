@@ -44,7 +44,7 @@ void setLayer(GameObject& obj, int layer) {
 std::shared_ptr<engine::Material> FigureBuilder::sharedMaterial(const std::string& family) {
     using engine::Color;
     static std::map<std::string, std::shared_ptr<engine::Material>> palette{
-        {"skin", plain("skin", Color::rgb8(196, 146, 104))},   {"pads", plain("pads", Color::rgb8(240, 240, 232))},
+        {"skin", plain("skin", Color::rgb8(196, 146, 104))},     {"pads", plain("pads", Color::rgb8(240, 240, 232))},
         {"gloves", plain("gloves", Color::rgb8(236, 236, 228))}, {"helmet", plain("helmet", Color::rgb8(24, 40, 92))},
         {"glasses", plain("glasses", Color::rgb8(20, 20, 24))},  {"bat", plain("bat", Color::rgb8(226, 200, 150))},
         {"ball", plain("ball", Color::rgb8(196, 20, 28))},       {"shoes", plain("shoes", Color::rgb8(245, 245, 245))},
@@ -69,7 +69,8 @@ std::vector<GameObject*> FigureBuilder::buildParts(GameObject& root, const engin
             holder->layer = root.layer;
             holder->transform().localPosition = part.meshOffset;
         }
-        holder->AddComponent<engine::MeshRenderer>(engine::MeshLibrary::fromShapeHint(shapeHint(part.shape)), materialFor(part));
+        holder->AddComponent<engine::MeshRenderer>(engine::MeshLibrary::fromShapeHint(shapeHint(part.shape)),
+                                                   materialFor(part));
     }
     return parts;
 }

@@ -40,11 +40,14 @@ float segmentCover(float px, float py, float ax, float ay, float bx, float by, f
 
 // A round-ended stroke from a to b.
 void line(Bitmap& img, float ax, float ay, float bx, float by, float width, const Color& c) {
-    const int x0 = std::max(0, static_cast<int>(std::min(ax, bx) - width)), x1 = std::min(img.width - 1, static_cast<int>(std::max(ax, bx) + width));
-    const int y0 = std::max(0, static_cast<int>(std::min(ay, by) - width)), y1 = std::min(img.height - 1, static_cast<int>(std::max(ay, by) + width));
+    const int x0 = std::max(0, static_cast<int>(std::min(ax, bx) - width)),
+              x1 = std::min(img.width - 1, static_cast<int>(std::max(ax, bx) + width));
+    const int y0 = std::max(0, static_cast<int>(std::min(ay, by) - width)),
+              y1 = std::min(img.height - 1, static_cast<int>(std::max(ay, by) + width));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            if (float cover = segmentCover(x + 0.5f, y + 0.5f, ax, ay, bx, by, width * 0.5f); cover > 0) img.blend(x, y, c, cover);
+            if (float cover = segmentCover(x + 0.5f, y + 0.5f, ax, ay, bx, by, width * 0.5f); cover > 0)
+                img.blend(x, y, c, cover);
 }
 
 Bitmap pauseIcon() {
@@ -109,7 +112,8 @@ Bitmap handIcon() {
     Bitmap img(kIcon, kIcon);
     for (const auto& [dx, c] : {std::pair{4.0f, kShade}, std::pair{0.0f, kInk}}) {
         line(img, 64 + dx, 14 + dx, 64 + dx, 70 + dx, 22, c);
-        img.fillRect(static_cast<int>(36 + dx), static_cast<int>(66 + dx), static_cast<int>(96 + dx), static_cast<int>(110 + dx), c);
+        img.fillRect(static_cast<int>(36 + dx), static_cast<int>(66 + dx), static_cast<int>(96 + dx),
+                     static_cast<int>(110 + dx), c);
         for (float k : {44.0f, 84.0f}) img.disc(k + dx, 72 + dx, 11, c);
         img.disc(64 + dx, 104 + dx, 24, c);
     }
@@ -137,16 +141,26 @@ Bitmap arrowIcon(int k) {
 void paint(const std::string& name, engine::Texture& t) {
     const std::string what = name.substr(std::string("hud/").size());
     Bitmap img;
-    if (what == "pause") img = pauseIcon();
-    else if (what == "close") img = closeIcon();
-    else if (what == "round") img = roundIcon();
-    else if (what == "marker") img = markerIcon();
-    else if (what == "loft") img = loftIcon();
-    else if (what == "video") img = videoIcon();
-    else if (what == "bat") img = batIcon();
-    else if (what == "hand") img = handIcon();
-    else if (what.size() == 6 && what.rfind("arrow", 0) == 0 && what[5] >= '0' && what[5] <= '3') img = arrowIcon(what[5] - '0');
-    else throw std::invalid_argument("no HUD picture '" + name + "'");
+    if (what == "pause")
+        img = pauseIcon();
+    else if (what == "close")
+        img = closeIcon();
+    else if (what == "round")
+        img = roundIcon();
+    else if (what == "marker")
+        img = markerIcon();
+    else if (what == "loft")
+        img = loftIcon();
+    else if (what == "video")
+        img = videoIcon();
+    else if (what == "bat")
+        img = batIcon();
+    else if (what == "hand")
+        img = handIcon();
+    else if (what.size() == 6 && what.rfind("arrow", 0) == 0 && what[5] >= '0' && what[5] <= '3')
+        img = arrowIcon(what[5] - '0');
+    else
+        throw std::invalid_argument("no HUD picture '" + name + "'");
     t.wrapMode = engine::Texture::WrapMode::Clamp;
     t.setPixels(img.width, img.height, std::move(img.rgba));
 }

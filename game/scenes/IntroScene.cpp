@@ -33,7 +33,8 @@ std::shared_ptr<engine::SkyMaterial> sky(Color top, Color horizon) {
 }
 
 // One setting: a camera drifting from `from` to `to` while watching `target`.
-GameObject* setting(GameObject* parent, const char* name, Vector3 from, Vector3 to, engine::Transform* target, float fieldOfView) {
+GameObject* setting(GameObject* parent, const char* name, Vector3 from, Vector3 to, engine::Transform* target,
+                    float fieldOfView) {
     GameObject* env = node(name, parent);
     engine::Camera* cam = camera(env, from, target->position(), fieldOfView);
     actor(cam->gameObject(), from, to, (to - from).magnitude() / 3.0f)->faceTravel = false;
@@ -66,8 +67,10 @@ void IntroScene::build(const GameData& data) {
     // Both players wear the showcase kit, re-dressed team by team.
     scenery->playerMaterial = std::make_shared<engine::Material>("intro/kit");
     for (const Team& team : data.WorldCup)
-        if (!team.kits.empty()) scenery->playerTexturesOfAllTeam.push_back(engine::Texture::named(team.kits.front().kit));
-    const Kit kit{scenery->playerMaterial, plainKit("introTrousers", Color::rgb8(236, 236, 230), Color::rgb8(236, 236, 230)).body};
+        if (!team.kits.empty())
+            scenery->playerTexturesOfAllTeam.push_back(engine::Texture::named(team.kits.front().kit));
+    const Kit kit{scenery->playerMaterial,
+                  plainKit("introTrousers", Color::rgb8(236, 236, 230), Color::rgb8(236, 236, 230)).body};
     intro->p1 = figure("Batsman", "batsman.json", kit, batsmanProps(), root, {});
     CutSceneActor* stance = actor(*intro->p1, kCrease, kCrease);
     stance->arriveYaw = 0.0f;
@@ -83,9 +86,11 @@ void IntroScene::build(const GameData& data) {
     GameObject* middle = node("Middle", root, {0.5f, 1.0f, 0.0f});
     GameObject* bowlerFocus = node("BowlerFocus", root, kMark + Vector3{0, 1.3f, 0});
     scenery->Env = {
-        setting(root, "AtTheCrease", kCrease + Vector3{-3.5f, 1.5f, 3.0f}, kCrease + Vector3{-2.5f, 1.4f, 3.8f}, &batsmanFocus->transform(), 40.0f),
+        setting(root, "AtTheCrease", kCrease + Vector3{-3.5f, 1.5f, 3.0f}, kCrease + Vector3{-2.5f, 1.4f, 3.8f},
+                &batsmanFocus->transform(), 40.0f),
         setting(root, "DownThePitch", {1.5f, 2.2f, 20.0f}, {1.0f, 2.0f, 17.0f}, &middle->transform(), 36.0f),
-        setting(root, "TheBowler", kMark + Vector3{3.0f, 1.7f, -4.0f}, kMark + Vector3{2.0f, 1.6f, -3.5f}, &bowlerFocus->transform(), 38.0f),
+        setting(root, "TheBowler", kMark + Vector3{3.0f, 1.7f, -4.0f}, kMark + Vector3{2.0f, 1.6f, -3.5f},
+                &bowlerFocus->transform(), 38.0f),
     };
     scenery->allSkyBoxes = {sky(Color::rgb8(58, 120, 214), Color::rgb8(196, 222, 245)),
                             sky(Color::rgb8(60, 52, 120), Color::rgb8(250, 170, 110)),

@@ -188,9 +188,11 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"allBatsUnlockingPanel", &mm.allBatsUnlockingPanel, nullptr},
     };
     for (const Slot& s : slots) {
-        GameObject* panel = s.layout ? engine::UiLayout::load(std::string("ui/") + s.layout, canvas) : GameObject::Create(s.name, canvas);
+        GameObject* panel = s.layout ? engine::UiLayout::load(std::string("ui/") + s.layout, canvas)
+                                     : GameObject::Create(s.name, canvas);
         if (panel->name != s.name)
-            throw std::runtime_error(std::string("layout ") + s.layout + " builds '" + panel->name + "', not '" + s.name + "'");
+            throw std::runtime_error(std::string("layout ") + s.layout + " builds '" + panel->name + "', not '" +
+                                     s.name + "'");
         *s.field = panel;
         // The main menu stays on through the build so that its listener is awake for the first
         // switch, which refreshes the panel before showing it.

@@ -30,7 +30,8 @@ engine::Camera* addCamera(GameObject& obj, float depth, float fieldOfView) {
 }
 
 // A rig looking from `from` at `at`, hidden until the match shows it.
-GameObject* rig(const char* name, engine::Transform* parent, const Vector3& from, const Vector3& at, float fieldOfView) {
+GameObject* rig(const char* name, engine::Transform* parent, const Vector3& from, const Vector3& at,
+                float fieldOfView) {
     GameObject* obj = GameObject::Create(name, parent);
     obj->transform().setPosition(from);
     obj->transform().LookAt(at);

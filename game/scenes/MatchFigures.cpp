@@ -31,9 +31,9 @@ using MaterialPtr = std::shared_ptr<engine::Material>;
 
 // Where everyone stands. The release point the deliveries assume is about (0.62, 1.72, 8.23);
 // past the batsman the ball keeps within x -0.5 to 1 (a wide nearer 2) and below 1 m.
-constexpr Vector3 kBatsman{-0.5f, 0.0f, -9.1f};   // behind the popping crease; the ball passes 0.7 m to his +x
-constexpr Vector3 kBowler{0.9f, 0.0f, 8.75f};     // puts the held ball on the release point at "throww"
-constexpr Vector3 kKeeper{0.2f, 0.0f, -12.6f};    // 2.6 m behind the stumps, on the ball's line
+constexpr Vector3 kBatsman{-0.5f, 0.0f, -9.1f}; // behind the popping crease; the ball passes 0.7 m to his +x
+constexpr Vector3 kBowler{0.9f, 0.0f, 8.75f}; // puts the held ball on the release point at "throww"
+constexpr Vector3 kKeeper{0.2f, 0.0f, -12.6f}; // 2.6 m behind the stumps, on the ball's line
 constexpr Vector3 kNonStriker{-1.1f, 0.0f, 8.6f}; // on the other side of the bowler's stumps
 
 // The keeper's catching box: his reach across, his height, and deep enough for the fastest ball.

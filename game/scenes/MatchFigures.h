@@ -13,16 +13,16 @@ class Stamp;
 class MatchFigures {
 public:
     struct Objects {
-        engine::GameObject* batman = nullptr;   // "batman", tagged "batman": Player, SMB on its animator
+        engine::GameObject* batman = nullptr; // "batman", tagged "batman": Player, SMB on its animator
         engine::GameObject* shoulder = nullptr; // his "D_L_Shoulder_Jnt", which a bouncer can strike
         engine::BoxCollider* shoulderCollider = nullptr;
-        engine::GameObject* bowler = nullptr;         // "Bowler": Bowler
-        engine::GameObject* keeper = nullptr;         // "keeper": Keeper
+        engine::GameObject* bowler = nullptr; // "Bowler": Bowler
+        engine::GameObject* keeper = nullptr; // "keeper": Keeper
         engine::BoxCollider* keeperTrigger = nullptr; // on the keeper: takes the ball that reaches him
-        engine::GameObject* umpire = nullptr;         // "umpire": Umpire, facing the batsman
-        engine::GameObject* nonStriker = nullptr;     // "NonStriker"
-        engine::GameObject* fakeball = nullptr;       // in the bowler's hand (Ball::fakeball); child 0 its mesh
-        engine::GameObject* keepball = nullptr;       // in the keeper's gloves (Ball::keepball); child 0 its mesh
+        engine::GameObject* umpire = nullptr; // "umpire": Umpire, facing the batsman
+        engine::GameObject* nonStriker = nullptr; // "NonStriker"
+        engine::GameObject* fakeball = nullptr; // in the bowler's hand (Ball::fakeball); child 0 its mesh
+        engine::GameObject* keepball = nullptr; // in the keeper's gloves (Ball::keepball); child 0 its mesh
     };
 
     // Builds the figures under `parent` (or at the scene's root). Kits come from the game state's

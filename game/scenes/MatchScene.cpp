@@ -15,20 +15,20 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SwipeArea.h"
 #include "engine/ui/UiLayout.h"
+#include "game/core/MenuManger.h"
 #include "game/match/Ball.h"
 #include "game/match/GameManager.h"
 #include "game/match/GroundHitChecker.h"
 #include "game/match/Hint.h"
 #include "game/match/SwipeManager.h"
-#include "game/core/MenuManger.h"
 #include "game/presentation/HudManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/TitorialManager.h"
 #include "game/scenes/CutScenes.h"
 #include "game/scenes/FieldSetting.h"
+#include "game/scenes/FigureBuilder.h"
 #include "game/scenes/MatchCameras.h"
 #include "game/scenes/MatchFigures.h"
-#include "game/scenes/FigureBuilder.h"
 #include "game/scenes/StadiumDressing.h"
 
 #include <cmath>
@@ -73,7 +73,8 @@ void buildPlayingSurface(const StadiumDressing::Objects& ground, GameObject* roo
     box(ground.ground, {200, 1, 200}, {0, -0.5f, 0})->setMaterial(kTurf);
 
     GameObject* checker = node("GroundHitChecker", root, {0, 0.15f, 0});
-    box(checker, {2 * StadiumDressing::boundaryRadius + 4, 0.3f, 2 * StadiumDressing::boundaryRadius + 4}, Vector3::zero(), true);
+    box(checker, {2 * StadiumDressing::boundaryRadius + 4, 0.3f, 2 * StadiumDressing::boundaryRadius + 4},
+        Vector3::zero(), true);
     checker->AddComponent<GroundHitChecker>();
 
     // A tall cylinder round the rope: a ball is over the field whatever its height.
@@ -88,8 +89,9 @@ void buildPlayingSurface(const StadiumDressing::Objects& ground, GameObject* roo
         const float degrees = 360.0f * static_cast<float>(i) / kSegments;
         const float a = degrees * engine::Mathf::Deg2Rad;
         const float chord = 2.0f * StadiumDressing::fenceRadius * std::tan(engine::Mathf::PI / kSegments) + 0.2f;
-        GameObject* board = node("boundary_ad_fence", ground.adFence,
-                                 {StadiumDressing::fenceRadius * std::sin(a), 0.5f, StadiumDressing::fenceRadius * std::cos(a)});
+        GameObject* board =
+            node("boundary_ad_fence", ground.adFence,
+                 {StadiumDressing::fenceRadius * std::sin(a), 0.5f, StadiumDressing::fenceRadius * std::cos(a)});
         board->transform().localRotation = engine::Quaternion::Euler(0, degrees, 0);
         box(board, {chord, 1.0f, 0.3f});
 
@@ -104,7 +106,8 @@ void buildPlayingSurface(const StadiumDressing::Objects& ground, GameObject* roo
 GameObject* buildBall(GameObject* root, GameObject* stamp) {
     GameObject* b = node("Ball", root, kReleasePoint);
     b->tag = "ball";
-    b->AddComponent<engine::MeshRenderer>(engine::MeshLibrary::sphere(kBallDrawnRadius), FigureBuilder::sharedMaterial("ball"));
+    b->AddComponent<engine::MeshRenderer>(engine::MeshLibrary::sphere(kBallDrawnRadius),
+                                          FigureBuilder::sharedMaterial("ball"));
     auto* shadow = b->AddComponent<engine::BlobShadow>(); // its height, read from the ground
     shadow->radius = 0.14f;
     shadow->opacity = 0.6f;
@@ -136,7 +139,8 @@ Lights buildLights(GameObject* root) {
         g->SetActive(false);
         return g;
     };
-    return {lamp("red", engine::Color::rgb8(235, 40, 30), 0.45f), lamp("orange", engine::Color::rgb8(250, 175, 20), 0.0f),
+    return {lamp("red", engine::Color::rgb8(235, 40, 30), 0.45f),
+            lamp("orange", engine::Color::rgb8(250, 175, 20), 0.0f),
             lamp("green", engine::Color::rgb8(40, 220, 70), -0.45f)};
 }
 
@@ -195,7 +199,8 @@ GameObject* buildSwipeArea() {
         using TS = TitorialManager::TitiralState;
         const int t = GameManager::tutorialState();
         if (t == static_cast<int>(TS::OFF)) return SwipeManager::TutorialPhase::OFF;
-        return t == static_cast<int>(TS::DONE) ? SwipeManager::TutorialPhase::DONE : SwipeManager::TutorialPhase::LESSON;
+        return t == static_cast<int>(TS::DONE) ? SwipeManager::TutorialPhase::DONE
+                                               : SwipeManager::TutorialPhase::LESSON;
     };
     return area;
 }

@@ -13,8 +13,8 @@ const char* stateName(Ball::BallState s) {
 }
 
 const char* powerName(BallThrowPower p) {
-    static const char* const names[] = {"ZERO",       "ONE",     "TWO",     "THREE",   "YORKER",   "GOODLENGTH",
-                                        "BOUNCER",    "LEGSPIN", "OFFSPIN", "FLIPPER", "FULLTOSS", "WIDE"};
+    static const char* const names[] = {"ZERO",    "ONE",     "TWO",     "THREE",   "YORKER",   "GOODLENGTH",
+                                        "BOUNCER", "LEGSPIN", "OFFSPIN", "FLIPPER", "FULLTOSS", "WIDE"};
     const auto i = static_cast<size_t>(p);
     return i < std::size(names) ? names[i] : "?";
 }
@@ -59,6 +59,10 @@ nlohmann::json MatchStateLine::scorecard() {
     if (!board) return nullptr;
     nlohmann::json card = nlohmann::json::array();
     for (const Entry& e : board->entries)
-        card.push_back({{"number", e.number}, {"name", e.name}, {"score", e.score}, {"nOfballs", e.nOfballs}, {"status", e.status}});
+        card.push_back({{"number", e.number},
+                        {"name", e.name},
+                        {"score", e.score},
+                        {"nOfballs", e.nOfballs},
+                        {"status", e.status}});
     return card;
 }

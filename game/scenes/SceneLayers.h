@@ -6,12 +6,12 @@
 // crowd and the fielding side, a normal match shows them all). Layer 0 is everything else.
 namespace SceneLayers {
 inline constexpr int Default = 0;
-inline constexpr int Player = 8;     // the batsman on strike
+inline constexpr int Player = 8; // the batsman on strike
 inline constexpr int Umpire = 9;
 inline constexpr int Keeper = 10;
 inline constexpr int SecondPlayer = 11; // "2ndPlayer": the batsman at the other end
 inline constexpr int Bowler = 12;
-inline constexpr int Crowd = 13;     // the crowd sheets of the stands
+inline constexpr int Crowd = 13; // the crowd sheets of the stands
 
 // The layer of a name as the game spells it ("2ndPlayer" for the second batsman), -1 for a name
 // that is not a layer.

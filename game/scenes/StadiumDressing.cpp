@@ -36,15 +36,15 @@ constexpr const char* kRootName = "StadiumDressing";
 // How one stadium looks. Stand colours go with the stands' pictures ("stadium/<n>").
 struct Look {
     const char* name;
-    Color seats, roof;                    // empty terraces behind the crowd, the roofs
-    Color skyTop, skyHorizon, skyGround;  // the sky's gradient
-    const char* clouds;                   // the sky's texture
+    Color seats, roof; // empty terraces behind the crowd, the roofs
+    Color skyTop, skyHorizon, skyGround; // the sky's gradient
+    const char* clouds; // the sky's texture
     float cloudRepeat;
     Color ambientSky, ambientGround;
     Color sunColor;
-    float sunIntensity, sunPitch;         // the sun, or at night the floodlights' wash
-    float lampGlow;                       // floodlight lamps: 0 off, 1 full
-    uint32_t boardSeed;                   // first picture of the board ring
+    float sunIntensity, sunPitch; // the sun, or at night the floodlights' wash
+    float lampGlow; // floodlight lamps: 0 off, 1 full
+    uint32_t boardSeed; // first picture of the board ring
 };
 
 const std::array<Look, StadiumDressing::stadiumCount> kLooks{{
@@ -105,7 +105,8 @@ void addTextureGenerators() {
             for (int y = 0; y < img.height; ++y)
                 for (int x = 0; x < img.width; ++x) {
                     Color c = img.get(x, y);
-                    img.set(x, y, {c.r * tint.r, c.g * tint.g, c.b * tint.b, std::min(1.0f, c.a * coverScale + coverAdd)});
+                    img.set(x, y,
+                            {c.r * tint.r, c.g * tint.g, c.b * tint.b, std::min(1.0f, c.a * coverScale + coverAdd)});
                 }
             t.filterMode = Texture::FilterMode::Bilinear;
             t.setPixels(img.width, img.height, std::move(img.rgba));
@@ -198,8 +199,8 @@ void buildField(StadiumDressing::Objects& out, GameObject* root) {
                       {0, 0.004f, middle}, root);
 
     // The fielding circle, painted 27.4 m round the middle.
-    GameObject* circle = solid("InnerCircle", MeshLibrary::ring(27.4f, 0.06f), material("chalk", Color::rgb8(240, 240, 232)),
-                               {0, 0.01f, middle}, root);
+    GameObject* circle = solid("InnerCircle", MeshLibrary::ring(27.4f, 0.06f),
+                               material("chalk", Color::rgb8(240, 240, 232)), {0, 0.01f, middle}, root);
     circle->transform().localScale = {1, 0.15f, 1};
 
     out.stamp = stumps("stamp", StadiumDressing::batsmanStumps, root, true);
@@ -222,7 +223,8 @@ void buildBoundary(StadiumDressing::Objects& out, GameObject* root, const Look& 
         auto mesh = arcBand("boards", StadiumDressing::fenceRadius, 0, StadiumDressing::fenceRadius, 1.0f, a0,
                             a0 + 360.0f / kRuns, 8, std::round(runLength / kBoardLength));
         std::string picture = "boards/" + std::to_string(look.boardSeed + static_cast<uint32_t>(i));
-        solid("board" + std::to_string(i), mesh, material("board", Color::white(), picture), Vector3::zero(), out.adFence);
+        solid("board" + std::to_string(i), mesh, material("board", Color::white(), picture), Vector3::zero(),
+              out.adFence);
     }
     // The sightscreens straight behind each end, white so the ball stands out.
     auto screen = material("sightscreen", Color::rgb8(244, 244, 240));
@@ -246,12 +248,14 @@ void buildStands(StadiumDressing::Objects& out, GameObject* root, int index, con
         float a0 = mid - kStandHalfArc, a1 = mid + kStandHalfArc;
         GameObject* stand = empty("Stand" + std::to_string(i), stands);
         // The empty terrace just behind the crowd, seen wherever the crowd is not drawn.
-        solid("terrace", arcBand("terrace", kStandInner + 0.5f, 0, kStandOuter + 0.5f, kStandTop, a0, a1, 12, repeats), seats,
-              Vector3::zero(), stand);
+        solid("terrace", arcBand("terrace", kStandInner + 0.5f, 0, kStandOuter + 0.5f, kStandTop, a0, a1, 12, repeats),
+              seats, Vector3::zero(), stand);
         solid("crowd", arcBand("crowd", kStandInner, 0, kStandOuter, kStandTop, a0, a1, 12, repeats), out.crowdMaterial,
               Vector3::zero(), stand, SceneLayers::Crowd);
-        solid("roof", arcBand("roof", kStandOuter + 1.0f, kStandTop + 1.0f, kStandOuter - 7.0f, kStandTop + 3.5f, a0, a1, 12, 1),
-              roof, Vector3::zero(), stand);
+        solid(
+            "roof",
+            arcBand("roof", kStandOuter + 1.0f, kStandTop + 1.0f, kStandOuter - 7.0f, kStandTop + 3.5f, a0, a1, 12, 1),
+            roof, Vector3::zero(), stand);
     }
     // Floodlight pylons in the corners, their lamps turned to the middle.
     auto steel = material("pylon", Color::rgb8(150, 152, 158));
@@ -262,7 +266,8 @@ void buildStands(StadiumDressing::Objects& out, GameObject* root, int index, con
         GameObject* pylon = empty("Floodlight" + std::to_string(i), root, around(kPylonRadius, angle));
         pylon->transform().setLocalEulerAngles({0, angle, 0}); // forward points away from the middle
         solid("mast", MeshLibrary::cylinder(0.6f, kPylonHeight), steel, {0, kPylonHeight * 0.5f, 0}, pylon);
-        GameObject* head = solid("lamps", MeshLibrary::box({9, 5, 0.8f}), lamps, {0, kPylonHeight + 2.0f, -0.8f}, pylon);
+        GameObject* head =
+            solid("lamps", MeshLibrary::box({9, 5, 0.8f}), lamps, {0, kPylonHeight + 2.0f, -0.8f}, pylon);
         head->transform().setLocalEulerAngles({-20, 0, 0}); // tipped down towards the pitch
     }
 }

@@ -90,7 +90,7 @@ TEST(ShippedAnimations, BlendValuesAndEventsMatchWhatTheGameSends) {
     const struct {
         const char* controller;
         const char* state;
-        std::map<float, std::string> clipAt;                    // threshold -> clip
+        std::map<float, std::string> clipAt; // threshold -> clip
         std::map<std::string, std::vector<std::string>> events; // clip -> its events in order
     } cases[] = {
         {"batsman.json",

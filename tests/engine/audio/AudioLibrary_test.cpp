@@ -45,11 +45,11 @@ struct Expected {
 
 std::vector<Expected> expectedClips() {
     std::vector<Expected> e = {
-        {AudioLibrary::kBallRelease, 0.2f, 0.8f, false},  {AudioLibrary::kBatHit, 0.1f, 0.5f, false},
-        {AudioLibrary::kBallBounce, 0.1f, 0.6f, false},   {AudioLibrary::kCrowdRoar, 3.0f, 6.0f, false},
-        {AudioLibrary::kFourSting, 0.6f, 2.0f, false},    {AudioLibrary::kSixSting, 1.0f, 3.0f, false},
-        {AudioLibrary::kOutHorn, 0.8f, 2.5f, false},      {AudioLibrary::kCheerleaderTune, 3.0f, 5.0f, false},
-        {AudioLibrary::kMenuMusic, 8.0f, 16.0f, true},    {AudioLibrary::kMatchAmbience, 4.0f, 20.0f, true},
+        {AudioLibrary::kBallRelease, 0.2f, 0.8f, false}, {AudioLibrary::kBatHit, 0.1f, 0.5f, false},
+        {AudioLibrary::kBallBounce, 0.1f, 0.6f, false},  {AudioLibrary::kCrowdRoar, 3.0f, 6.0f, false},
+        {AudioLibrary::kFourSting, 0.6f, 2.0f, false},   {AudioLibrary::kSixSting, 1.0f, 3.0f, false},
+        {AudioLibrary::kOutHorn, 0.8f, 2.5f, false},     {AudioLibrary::kCheerleaderTune, 3.0f, 5.0f, false},
+        {AudioLibrary::kMenuMusic, 8.0f, 16.0f, true},   {AudioLibrary::kMatchAmbience, 4.0f, 20.0f, true},
         {AudioLibrary::kUiClick, 0.02f, 0.2f, false},
     };
     for (const char* cheer : AudioLibrary::kCrowdCheers) e.push_back({cheer, 2.0f, 4.0f, false});

@@ -101,7 +101,8 @@ TEST_F(AudioSourceTest, GoingInactiveStopsTheSound) {
     const Case cases[] = {
         {"object deactivated", [](GameObject* o, AudioSource*) { o->SetActive(false); },
          [](GameObject* o, AudioSource*) { o->SetActive(true); }},
-        {"parent deactivated", [](GameObject* o, AudioSource*) { o->transform().parent()->gameObject().SetActive(false); },
+        {"parent deactivated",
+         [](GameObject* o, AudioSource*) { o->transform().parent()->gameObject().SetActive(false); },
          [](GameObject* o, AudioSource*) { o->transform().parent()->gameObject().SetActive(true); }},
         {"source disabled", [](GameObject*, AudioSource* s) { s->setEnabled(false); },
          [](GameObject*, AudioSource* s) { s->setEnabled(true); }},

@@ -30,7 +30,8 @@ TEST(Quaternion, EulerAnglesRoundTrip) {
     for (const Vector3& e : cases) {
         Vector3 back = Quaternion::Euler(e).eulerAngles();
         // Different triples may name one orientation: compare the rotations.
-        EXPECT_LT(Quaternion::Angle(Quaternion::Euler(back), Quaternion::Euler(e)), 0.05f) << e.x << "," << e.y << "," << e.z;
+        EXPECT_LT(Quaternion::Angle(Quaternion::Euler(back), Quaternion::Euler(e)), 0.05f)
+            << e.x << "," << e.y << "," << e.z;
     }
     expectNear(Quaternion::Euler(10, 20, 30).eulerAngles(), {10, 20, 30}, 1e-3f);
 }

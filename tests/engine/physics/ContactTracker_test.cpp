@@ -64,11 +64,16 @@ TEST_F(PhysicsTest, PairsReportAsGameEnginesDo) {
         const char* expected; // "Collision", "Trigger" or "" for nothing
     };
     const Case cases[] = {
-        {{Static, false}, {Static, false}, ""},           {{Static, true}, {Static, false}, ""},
-        {{Kinematic, false}, {Static, false}, ""},        {{Kinematic, false}, {Kinematic, false}, ""},
-        {{Dynamic, false}, {Static, false}, "Collision"}, {{Dynamic, false}, {Kinematic, false}, "Collision"},
-        {{Dynamic, false}, {Dynamic, false}, "Collision"}, {{Kinematic, true}, {Static, false}, "Trigger"},
-        {{Static, true}, {Kinematic, false}, "Trigger"},  {{Static, true}, {Dynamic, false}, "Trigger"},
+        {{Static, false}, {Static, false}, ""},
+        {{Static, true}, {Static, false}, ""},
+        {{Kinematic, false}, {Static, false}, ""},
+        {{Kinematic, false}, {Kinematic, false}, ""},
+        {{Dynamic, false}, {Static, false}, "Collision"},
+        {{Dynamic, false}, {Kinematic, false}, "Collision"},
+        {{Dynamic, false}, {Dynamic, false}, "Collision"},
+        {{Kinematic, true}, {Static, false}, "Trigger"},
+        {{Static, true}, {Kinematic, false}, "Trigger"},
+        {{Static, true}, {Dynamic, false}, "Trigger"},
         {{Kinematic, true}, {Static, true}, "Trigger"},
     };
     auto make = [](const char* name, Side s, float x) {

@@ -126,8 +126,8 @@ TEST_F(PlayerPrefsTest, WorksInMemoryBeforeOpenWithDefaultsAndTypes) {
 
     PlayerPrefs::Save();
     using V = PlayerPrefs::Value;
-    EXPECT_EQ(PlayerPrefs::entries(), (std::vector<std::pair<std::string, V>>{
-                                          {"N", V{1}}, {"n", V{"text now"}}, {"s", V{"PLAYER"}}}));
+    EXPECT_EQ(PlayerPrefs::entries(),
+              (std::vector<std::pair<std::string, V>>{{"N", V{1}}, {"n", V{"text now"}}, {"s", V{"PLAYER"}}}));
     EXPECT_EQ(logText.str(), "");
 
     PlayerPrefs::DeleteAll();
@@ -181,8 +181,8 @@ TEST_F(PlayerPrefsTest, WritesReachTheDiskOnlyAtSave) {
     EXPECT_EQ(readFromDisk(file), (std::map<std::string, DiskValue>{{"kept", {"integer", "1"}}}));
 
     PlayerPrefs::Save();
-    EXPECT_EQ(readFromDisk(file), (std::map<std::string, DiskValue>{{"kept", {"integer", "5"}},
-                                                                    {"pending", {"integer", "2"}}}));
+    EXPECT_EQ(readFromDisk(file),
+              (std::map<std::string, DiskValue>{{"kept", {"integer", "5"}}, {"pending", {"integer", "2"}}}));
 
     PlayerPrefs::DeleteAll();
     PlayerPrefs::SetInt("after", 7);
@@ -234,8 +234,7 @@ TEST_F(PlayerPrefsTest, KillDuringWritesKeepsTheLastCompletedSave) {
         int32_t completed = 0;
         EXPECT_EQ(read(reports[0], &completed, sizeof completed), static_cast<ssize_t>(sizeof completed));
         const int32_t stopAt = completed + 10 + 7 * attempt;
-        while (completed < stopAt && read(reports[0], &completed, sizeof completed) == sizeof completed) {
-        }
+        while (completed < stopAt && read(reports[0], &completed, sizeof completed) == sizeof completed) {}
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -270,7 +269,8 @@ void garbage(const fs::path& file) {
     writeBytes(file, bytes);
 }
 void otherFormat(const fs::path& file) {
-    writeBytes(file, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<map>\n  <int name=\"myCoin\" value=\"20\" />\n</map>\n");
+    writeBytes(file,
+               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<map>\n  <int name=\"myCoin\" value=\"20\" />\n</map>\n");
 }
 void truncatedDatabase(const fs::path& file) {
     PlayerPrefs::open(file);
@@ -340,8 +340,8 @@ TEST_F(PlayerPrefsTest, UnwritableFolderKeepsValuesInMemoryLogsOnceAndRetries) {
     fs::create_directories(blocker);
     PlayerPrefs::SetString("PlayerName", "PLAYER");
     PlayerPrefs::Save();
-    EXPECT_EQ(readFromDisk(unreachable), (std::map<std::string, DiskValue>{{"PlayerName", {"text", "PLAYER"}},
-                                                                           {"myCoin", {"integer", "30"}}}));
+    EXPECT_EQ(readFromDisk(unreachable),
+              (std::map<std::string, DiskValue>{{"PlayerName", {"text", "PLAYER"}}, {"myCoin", {"integer", "30"}}}));
     EXPECT_EQ(errorLines(), 1) << logText.str();
 }
 

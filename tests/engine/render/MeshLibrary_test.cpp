@@ -67,7 +67,8 @@ TEST(MeshLibrary, EveryShapeHasUnitNormalsAndTrianglesFacingTheirNormals) {
             const Vertex& b = mesh->vertices.at(mesh->indices[i + 1]);
             const Vertex& c = mesh->vertices.at(mesh->indices[i + 2]);
             Vector3 face = Vector3::Cross(b.position - a.position, c.position - a.position);
-            ASSERT_GT(Vector3::Dot(face, a.normal + b.normal + c.normal), 0.0f) << "triangle " << i / 3 << " faces inwards";
+            ASSERT_GT(Vector3::Dot(face, a.normal + b.normal + c.normal), 0.0f)
+                << "triangle " << i / 3 << " faces inwards";
             if (shape.convex) {
                 Vector3 centre = (a.position + b.position + c.position) / 3.0f - mesh->boundsCenter();
                 ASSERT_GT(Vector3::Dot(face, centre), 0.0f) << "triangle " << i / 3 << " faces the middle";
@@ -147,7 +148,8 @@ TEST(MeshLibrary, ShapeHintsNameTheSharedShapes) {
     EXPECT_NEAR(part->boundsMax().y - part->boundsMin().y, 0.5f, 1e-4f);
     EXPECT_GT(part->vertices.size(), 24u) << "figure boxes are rounded";
 
-    for (const char* bad : {"", "cube 1 1 1", "box 1 2", "box 1 2 3 4", "capsule r h", "sphere -1", "box 1 0 1", "ring 5"}) {
+    for (const char* bad :
+         {"", "cube 1 1 1", "box 1 2", "box 1 2 3 4", "capsule r h", "sphere -1", "box 1 0 1", "ring 5"}) {
         SCOPED_TRACE(bad);
         try {
             MeshLibrary::fromShapeHint(bad);

@@ -61,7 +61,8 @@ TEST(ProceduralTextures, GameDataNamesPaintOnFirstUseAndOnlyThen) {
 }
 
 TEST(ProceduralTextures, UnknownAndMalformedNamesGetTheChecker) {
-    for (const char* name : {"nothing/known", "kit/ind_home_sock", "kit/noseparators", "stadium/x", "kit/ind_pyjama_shirt"}) {
+    for (const char* name :
+         {"nothing/known", "kit/ind_home_sock", "kit/noseparators", "stadium/x", "kit/ind_pyjama_shirt"}) {
         SCOPED_TRACE(name);
         auto t = Texture::named(name);
         ASSERT_EQ(t->width(), ProceduralTextures::checkerSize);

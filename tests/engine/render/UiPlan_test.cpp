@@ -120,7 +120,8 @@ TEST_F(UiPlanTest, TextsAreSizedToTheWindowAndPlacedByAlignment) {
     ASSERT_EQ(p.vertices.size(), 6u);
     EXPECT_EQ(p.batches[0].texture, &text.picture);
     float maxX = 0, maxY = 0, minX = 1e9f;
-    for (const QuadVertex& v : p.vertices) maxX = std::max(maxX, v.x), maxY = std::max(maxY, v.y), minX = std::min(minX, v.x);
+    for (const QuadVertex& v : p.vertices)
+        maxX = std::max(maxX, v.x), maxY = std::max(maxY, v.y), minX = std::min(minX, v.x);
     EXPECT_NEAR(maxX, 400, 1e-3f); // upper right corner of the rectangle
     EXPECT_NEAR(maxY, 100, 1e-3f);
     EXPECT_NEAR(maxX - minX, 60, 1e-3f); // 30 window pixels are 60 reference pixels

@@ -142,7 +142,12 @@ TEST_F(UiTest, InputFieldTakesTypedTextWithoutControlCharacters) {
     frames(1);
     tap({1000, 1000});
     EXPECT_EQ(ended, (std::vector<std::string>{"Sam L", "Jo"}));
-    EXPECT_EQ(InputField::sanitize("a\xFF" "b\x80" "c", 0), "abc") << "stray bytes are dropped";
+    EXPECT_EQ(InputField::sanitize("a\xFF"
+                                   "b\x80"
+                                   "c",
+                                   0),
+              "abc")
+        << "stray bytes are dropped";
 }
 
 TEST(ImageFill, FilledPartCoversItsShareOfTheRectangle) {

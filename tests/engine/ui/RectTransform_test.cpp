@@ -21,9 +21,21 @@ TEST_F(UiTest, RectsResolveFromAnchorsPivotAndSize) {
     const Placement cases[] = {
         {"fixed box at the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {920, 535, 100, 50}},
         {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}, {20, 10, 1880, 1060}},
-        {"top-right corner, pivot at its own corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 100}, {1710, 970, 200, 100}},
+        {"top-right corner, pivot at its own corner",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -10},
+         {200, 100},
+         {1710, 970, 200, 100}},
         {"bar stretched along the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-100, 80}, {50, 30, 1820, 80}},
-        {"pivot moves the box, not the anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {100, 100}, {960, 440, 100, 100}},
+        {"pivot moves the box, not the anchor",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 1},
+         {0, 0},
+         {100, 100},
+         {960, 440, 100, 100}},
     };
     GameObject* root = canvas();
     for (const Placement& c : cases) {
@@ -63,16 +75,17 @@ TEST(Viewport, LetterboxesTheReferenceScreenInsideAnyWindow) {
         float w, h;
         Rect picture; // window pixels, from the top-left
     } cases[] = {
-        {1280, 720, {0, 0, 1280, 720}},          // same shape: no bars
+        {1280, 720, {0, 0, 1280, 720}}, // same shape: no bars
         {1000, 1000, {0, 218.75f, 1000, 562.5f}}, // square: bars above and below
-        {2400, 1080, {240, 0, 1920, 1080}},       // wider: bars at the sides
+        {2400, 1080, {240, 0, 1920, 1080}}, // wider: bars at the sides
     };
     for (const Case& c : cases) {
         const Viewport v = Viewport::fit(c.w, c.h);
         EXPECT_EQ(Rect(v.x, v.y, v.width, v.height), c.picture) << c.w << "x" << c.h;
         // The picture's top-left window corner is the reference screen's top-left, y up.
         EXPECT_TRUE(near(v.windowToReference({c.picture.x, c.picture.y}), {0, 1080})) << c.w << "x" << c.h;
-        EXPECT_TRUE(near(v.windowToReference({c.picture.x + c.picture.width, c.picture.y + c.picture.height}), {1920, 0}));
+        EXPECT_TRUE(
+            near(v.windowToReference({c.picture.x + c.picture.width, c.picture.y + c.picture.height}), {1920, 0}));
         EXPECT_TRUE(near(v.windowToReference({c.w / 2, c.h / 2}), {960, 540}));
         for (Vector2 p : {Vector2{123, 456}, Vector2{1919, 1}, Vector2{0, 0}})
             EXPECT_TRUE(near(v.windowToReference(v.referenceToWindow(p)), p));

@@ -26,7 +26,8 @@ protected:
         return c;
     }
     // A box at (x, y) of its parent's rectangle, (0,0) bottom-left, w by h, with an Image.
-    static engine::GameObject* box(const std::string& name, engine::GameObject* parent, float x, float y, float w, float h) {
+    static engine::GameObject* box(const std::string& name, engine::GameObject* parent, float x, float y, float w,
+                                   float h) {
         engine::GameObject* o = engine::GameObject::Create(name, parent);
         auto& rt = engine::RectTransform::of(*o);
         rt.setAnchor({0, 0});

@@ -18,9 +18,11 @@ namespace {
 struct Receiver : Behaviour {
     std::vector<std::string> got;
     void Awake() override {
-        exposeMessage("changeState_2", [this](const MessageArg& a) { got.push_back("state " + std::get<std::string>(a)); });
+        exposeMessage("changeState_2",
+                      [this](const MessageArg& a) { got.push_back("state " + std::get<std::string>(a)); });
         exposeMessage("setName", [this](const MessageArg& a) { got.push_back("name " + std::get<std::string>(a)); });
-        exposeMessage("setOvers", [this](const MessageArg& a) { got.push_back("overs " + std::to_string(std::get<float>(a))); });
+        exposeMessage("setOvers",
+                      [this](const MessageArg& a) { got.push_back("overs " + std::to_string(std::get<float>(a))); });
     }
 };
 
@@ -112,7 +114,8 @@ TEST_F(UiLayoutTest, BuildsTheTreeAsWrittenAndWiresMessages) {
 }
 
 TEST_F(UiLayoutTest, BrokenFilesNameTheFileAndThePlace) {
-    const std::string broken = "{\n  \"name\": \"Panel\",\n  \"children\": [\n    {\"name\": \"A\" \"rect\": {}}\n  ]\n}\n";
+    const std::string broken =
+        "{\n  \"name\": \"Panel\",\n  \"children\": [\n    {\"name\": \"A\" \"rect\": {}}\n  ]\n}\n";
     const std::string msg = errorOf("ui_broken.json", broken);
     EXPECT_THAT(msg, HasSubstr("ui_broken.json:4:23: "));
 
@@ -126,7 +129,8 @@ TEST_F(UiLayoutTest, BrokenFilesNameTheFileAndThePlace) {
         {R"({"name": "P", "image": {"colour": "#fff"}})", ": /image/colour: unknown image property 'colour'"},
         {R"({"name": "P", "slider": {"fillRect": "Fill"}})", ": /slider/fillRect: no object 'Fill' under 'P'"},
         {R"({"name": "P", "text": {"alignment": "centre"}})", ": /text/alignment: 'centre' is not one of upperLeft"},
-        {R"({"name": "P", "button": {"onClick": {"message": "go"}}})", ": /button/onClick/target: a message needs a target"},
+        {R"({"name": "P", "button": {"onClick": {"message": "go"}}})",
+         ": /button/onClick/target: a message needs a target"},
         {R"({"rect": {}})", ": /name: every node needs a name"},
     };
     for (const auto& c : cases) {

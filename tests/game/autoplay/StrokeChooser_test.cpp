@@ -55,7 +55,8 @@ TEST(AutoPlayStrokes, EachMarkerReadsAsItsDeliveryAndGetsItsBestStrokes) {
             const std::vector<S> best = StrokeChooser::bestAgainst(seen);
             EXPECT_EQ(std::set<S>(best.begin(), best.end()), row.best);
             // A perfect batsman always plays one of them.
-            for (int i = 0; i < 20 && !row.best.empty(); ++i) EXPECT_TRUE(row.best.count(StrokeChooser::choose(seen, 1.0f, rng)));
+            for (int i = 0; i < 20 && !row.best.empty(); ++i)
+                EXPECT_TRUE(row.best.count(StrokeChooser::choose(seen, 1.0f, rng)));
         }
     }
 }
@@ -80,6 +81,7 @@ TEST(AutoPlayStrokes, EverySwipeIsReadAsTheStrokeItIsMeantFor) {
     const engine::Vector3 from{960, 560, 0};
     for (S stroke : StrokeChooser::swipeable()) {
         const engine::Vector2 d = StrokeChooser::swipeFor(stroke);
-        EXPECT_EQ(SwipeManager::strokeFor(from, from + engine::Vector3{d.x, d.y, 0}), stroke) << static_cast<int>(stroke);
+        EXPECT_EQ(SwipeManager::strokeFor(from, from + engine::Vector3{d.x, d.y, 0}), stroke)
+            << static_cast<int>(stroke);
     }
 }

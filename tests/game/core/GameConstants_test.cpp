@@ -65,7 +65,8 @@ const PlainPair kPlainPairs[] = {
     {"Sequence", GameConstants::getSequence, GameConstants::saveSequence, 0},
     {"RATE", GameConstants::getRate, GameConstants::saveRate, 0},
     {"RATE", GameConstants::GetShowLeaderboardOnce, GameConstants::SetShowLeaderboardOnce, 0},
-    {"RATEManagerOnMainMenu", GameConstants::GetRatedMainMenuPref, [](int32_t) { GameConstants::SetRatedMainMenuPref(); }, 0},
+    {"RATEManagerOnMainMenu", GameConstants::GetRatedMainMenuPref,
+     [](int32_t) { GameConstants::SetRatedMainMenuPref(); }, 0},
     {"U_FreeSpins", GameConstantsSpin::GetSpinners, [](int32_t n) { GameConstantsSpin::SetSpriner(n); }, 0},
 };
 
@@ -127,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"unlockItemStadium", [] { GameConstants::unlockItem("STADIUM", 10); }, {{"STADIUM10", 1}}},
         WriteCase{"saveCurrentItem", [] { GameConstants::saveCurrentItem("STADIUM", 3); }, {{"CSTADIUM", 3}}},
         WriteCase{"saveAsianStage", [] { GameConstants::saveAsianStage(1, 2); }, {{"ASIAN1", 2}}},
-        WriteCase{"saveSTageReset", [] { GameConstants::saveSTageReset(); },
-                  {{"ASIAN0", 0}, {"ASIAN1", 0}, {"ASIAN2", 0}}},
+        WriteCase{
+            "saveSTageReset", [] { GameConstants::saveSTageReset(); }, {{"ASIAN0", 0}, {"ASIAN1", 0}, {"ASIAN2", 0}}},
         WriteCase{"saveMatchWinStatus", [] { GameConstants::saveMatchWinStatus(4, 7); }, {{"MATCHWINBY4", 7}}},
         WriteCase{"AddMatchCounts",
                   [] {
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"MATCH5", 2}, {"MATCH6", 1}}},
         WriteCase{"DoPromoDone", [] { GameConstants::DoPromoDone(3); }, {{"Pro3", 1}}},
         WriteCase{"SetSavedRank", [] { GameConstants::SetSavedRank(9); }, {{"RankOfPlayer", 9}}},
-        WriteCase{"resetStats", [] { GameConstants::resetStats(); },
+        WriteCase{"resetStats",
+                  [] { GameConstants::resetStats(); },
                   {{"BALLL", 1}, {"four", 0}, {"myMatchLose", 0}, {"myMatchWin", 0}, {"six", 0}}},
         // A fresh install shows 5 coins, but the first credit counts from 0.
         WriteCase{"firstCreditStartsFromZero", [] { GameConstants::saveCoin(20); }, {{"myCoin", 20}}},

@@ -82,8 +82,10 @@ TEST_F(ShippedGameData, LevelTablesAreLongEnoughAndCodesAgreeWithNumbers) {
                 ASSERT_LT(static_cast<std::size_t>(number), data->tempList.size());
                 const int c = static_cast<int>(code);
                 // Numbers 0, 11 and 12 have no code: the stored code must stay outside 0..9.
-                if (number >= 1 && number <= 10) EXPECT_EQ(c, number - 1);
-                else EXPECT_TRUE(c < 0 || c > 9) << c;
+                if (number >= 1 && number <= 10)
+                    EXPECT_EQ(c, number - 1);
+                else
+                    EXPECT_TRUE(c < 0 || c > 9) << c;
             }
         }
     }
@@ -131,12 +133,14 @@ protected:
 
     // Copies the shipped files, applies the case and returns the loader's complaint.
     std::string errorFor(const BrokenCase& c) {
-        for (const char* f : {"teams.json", "levels.json", "names.json"}) fs::copy_file(kDataDir / f, dir / f,
-                                                                                          fs::copy_options::overwrite_existing);
+        for (const char* f : {"teams.json", "levels.json", "names.json"})
+            fs::copy_file(kDataDir / f, dir / f, fs::copy_options::overwrite_existing);
         if (c.edit) {
             json doc = readJson(dir / c.file);
-            if (c.edit(doc)) writeText(dir / c.file, doc.dump());
-            else fs::remove(dir / c.file);
+            if (c.edit(doc))
+                writeText(dir / c.file, doc.dump());
+            else
+                fs::remove(dir / c.file);
         } else {
             writeText(dir / c.file, c.rawText);
         }
@@ -157,48 +161,95 @@ TEST_F(BrokenGameData, ComplaintNamesFileAndField) {
         {"missing file", "names.json", remove, nullptr, "names.json: cannot open"},
         {"bad JSON", "teams.json", nullptr, "{\"WorldCup\": [", "teams.json: malformed JSON"},
         {"missing field", "teams.json",
-         [](json& d) { d["WorldCup"][3].erase("shortName"); return true; }, nullptr,
-         "teams.json: WorldCup[3].shortName: missing"},
+         [](json& d) {
+             d["WorldCup"][3].erase("shortName");
+             return true;
+         },
+         nullptr, "teams.json: WorldCup[3].shortName: missing"},
         {"wrong type", "teams.json",
-         [](json& d) { d["WorldCup"][3]["shortName"] = 7; return true; }, nullptr,
-         "teams.json: WorldCup[3].shortName: expected a string"},
+         [](json& d) {
+             d["WorldCup"][3]["shortName"] = 7;
+             return true;
+         },
+         nullptr, "teams.json: WorldCup[3].shortName: expected a string"},
         {"team without kits", "teams.json",
-         [](json& d) { d["Aussie"][2]["kits"] = json::array(); return true; }, nullptr,
-         "teams.json: Aussie[2].kits: expected at least 1 kit, found 0"},
+         [](json& d) {
+             d["Aussie"][2]["kits"] = json::array();
+             return true;
+         },
+         nullptr, "teams.json: Aussie[2].kits: expected at least 1 kit, found 0"},
         {"short team list", "teams.json",
-         [](json& d) { d["Windies"].erase(12); return true; }, nullptr,
-         "teams.json: Windies: expected at least 13 teams"},
+         [](json& d) {
+             d["Windies"].erase(12);
+             return true;
+         },
+         nullptr, "teams.json: Windies: expected at least 13 teams"},
         {"short pool", "names.json",
-         [](json& d) { d["Names"][2].erase(7); return true; }, nullptr,
-         "names.json: Names[2]: expected 8 names, found 7"},
+         [](json& d) {
+             d["Names"][2].erase(7);
+             return true;
+         },
+         nullptr, "names.json: Names[2]: expected 8 names, found 7"},
         {"short batting order", "names.json",
-         [](json& d) { d["myEnemyPlayerNames"].erase(0); return true; }, nullptr,
-         "names.json: myEnemyPlayerNames: expected 12 names, found 11"},
+         [](json& d) {
+             d["myEnemyPlayerNames"].erase(0);
+             return true;
+         },
+         nullptr, "names.json: myEnemyPlayerNames: expected 12 names, found 11"},
         {"pool name of wrong type", "names.json",
-         [](json& d) { d["Names"][10][7] = json::array(); return true; }, nullptr,
-         "names.json: Names[10][7]: expected a string"},
+         [](json& d) {
+             d["Names"][10][7] = json::array();
+             return true;
+         },
+         nullptr, "names.json: Names[10][7]: expected a string"},
         {"too few World Cup matches", "levels.json",
-         [](json& d) { d["worldcupLevels"].erase(12); return true; }, nullptr,
-         "levels.json: worldcupLevels: expected at least 13 levels, found 12"},
+         [](json& d) {
+             d["worldcupLevels"].erase(12);
+             return true;
+         },
+         nullptr, "levels.json: worldcupLevels: expected at least 13 levels, found 12"},
         {"team number past the lists", "levels.json",
-         [](json& d) { d["levelMapMode"][5]["Team2number"] = 13; d["levelMapMode"][5]["team2"] = -1; return true; },
+         [](json& d) {
+             d["levelMapMode"][5]["Team2number"] = 13;
+             d["levelMapMode"][5]["team2"] = -1;
+             return true;
+         },
          nullptr, "levels.json: levelMapMode[5].Team2number: 13 is not a team number"},
         {"team number against its code", "levels.json",
-         [](json& d) { d["allLevels"][4]["team1"] = 0; return true; }, nullptr,
-         "levels.json: allLevels[4].Team1number:"},
+         [](json& d) {
+             d["allLevels"][4]["team1"] = 0;
+             return true;
+         },
+         nullptr, "levels.json: allLevels[4].Team1number:"},
         {"fractional overs", "levels.json",
-         [](json& d) { d["allLevels"][1]["maxOver"] = 2.5; return true; }, nullptr,
-         "levels.json: allLevels[1].maxOver: expected an integer"},
+         [](json& d) {
+             d["allLevels"][1]["maxOver"] = 2.5;
+             return true;
+         },
+         nullptr, "levels.json: allLevels[1].maxOver: expected an integer"},
         {"unknown level type", "levels.json",
-         [](json& d) { d["allLevels"][2]["type"] = "BOWL"; return true; }, nullptr,
-         "levels.json: allLevels[2].type: expected \"BAT\" or \"BALL\""},
+         [](json& d) {
+             d["allLevels"][2]["type"] = "BOWL";
+             return true;
+         },
+         nullptr, "levels.json: allLevels[2].type: expected \"BAT\" or \"BALL\""},
         {"overs already used up", "levels.json",
-         [](json& d) { auto& l = d["levelMapMode"][3]; l["oldovers"] = l["maxOver"]; return true; }, nullptr,
-         "levels.json: levelMapMode[3].oldovers:"},
+         [](json& d) {
+             auto& l = d["levelMapMode"][3];
+             l["oldovers"] = l["maxOver"];
+             return true;
+         },
+         nullptr, "levels.json: levelMapMode[3].oldovers:"},
         {"target out of reach", "levels.json",
-         [](json& d) { auto& l = d["allLevels"][1]; l["maxOver"] = 1; l["oldovers"] = 0; l["old_score"] = 0;
-                       l["targetScore"] = 37; return true; }, nullptr,
-         "levels.json: allLevels[1].targetScore: 37 runs off 6 balls cannot be scored"},
+         [](json& d) {
+             auto& l = d["allLevels"][1];
+             l["maxOver"] = 1;
+             l["oldovers"] = 0;
+             l["old_score"] = 0;
+             l["targetScore"] = 37;
+             return true;
+         },
+         nullptr, "levels.json: allLevels[1].targetScore: 37 runs off 6 balls cannot be scored"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.label);

@@ -82,10 +82,8 @@ TEST_F(MenuMangerTest, LeaguesPickTheirListsAndTeams) {
     };
     const Case cases[] = {
         {1, -1, &mm.WorldCup, 0, MenuManger::LEAGUE::WorldCup}, // -1 reads as entry 0
-        {1, 6, &mm.WorldCup, 6, MenuManger::LEAGUE::WorldCup},
-        {2, 3, &mm.Indian, 3, MenuManger::LEAGUE::Indian},
-        {5, 2, &mm.Windies, 2, MenuManger::LEAGUE::Windies},
-        {9, 1, &mm.WorldCup, 1, MenuManger::LEAGUE::WorldCup},
+        {1, 6, &mm.WorldCup, 6, MenuManger::LEAGUE::WorldCup},  {2, 3, &mm.Indian, 3, MenuManger::LEAGUE::Indian},
+        {5, 2, &mm.Windies, 2, MenuManger::LEAGUE::Windies},    {9, 1, &mm.WorldCup, 1, MenuManger::LEAGUE::WorldCup},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.league);
@@ -168,8 +166,9 @@ TEST_F(MenuMangerTest, AllBatsOfferCanBeDeclinedForGood) {
     mm.CloseButtonClickedOnAllBatUnlockPanel();
     EXPECT_EQ(PlayerPrefs::GetInt("OneTimeBatsPanel"), 1);
     EXPECT_FALSE(mm.allBatsUnlockingPanel->activeSelf());
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"rewarded:UNLOCK_ALLBATS", "firebase:all_bats_offer action=reward_button_clicked",
-                                                        "showBanner", "firebase:all_bats_offer action=close_button_clicked"}));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{
+                                  "rewarded:UNLOCK_ALLBATS", "firebase:all_bats_offer action=reward_button_clicked",
+                                  "showBanner", "firebase:all_bats_offer action=close_button_clicked"}));
 }
 
 TEST_F(MenuMangerTest, ScorecardStartsWithTheBattingSidesNames) {

@@ -170,9 +170,14 @@ TEST_F(BallDeliveryTest, TheFirstBounceGivesEachTypeItsTrickOnceAndTheStumpsAreT
         Vector3 change; // added to (1, -2, -10) at the first bounce
     };
     const Case cases[] = {
-        {P::BOUNCER, {0, 13, 16 * -0.2f - 15}}, {P::LEGSPIN, {1.5f, 2, -2 * 0.05f}}, {P::OFFSPIN, {-1.2f, 0, -3 * 0.05f}},
-        {P::FLIPPER, {-0.2f, -1, 16 * 0.18f}},  {P::WIDE, {1.5f, 1, 0}},            {P::YORKER, {0, 0, -2 * 0.35f}},
-        {P::THREE, {0, 0, -2 * 0.15f}},         {P::GOODLENGTH, {0, 0, -2 * 0.18f}},
+        {P::BOUNCER, {0, 13, 16 * -0.2f - 15}},
+        {P::LEGSPIN, {1.5f, 2, -2 * 0.05f}},
+        {P::OFFSPIN, {-1.2f, 0, -3 * 0.05f}},
+        {P::FLIPPER, {-0.2f, -1, 16 * 0.18f}},
+        {P::WIDE, {1.5f, 1, 0}},
+        {P::YORKER, {0, 0, -2 * 0.35f}},
+        {P::THREE, {0, 0, -2 * 0.15f}},
+        {P::GOODLENGTH, {0, 0, -2 * 0.18f}},
     };
     ball->BallHightTemp = 2;
     engine::Collision touch;
@@ -353,11 +358,11 @@ TEST_F(BallDeliveryTest, TheBowlingSliderPicksTheTypeByRangeAndNeverAFullToss) {
         P type;
     };
     const Case cases[] = {
-        {-1.0f, P::GOODLENGTH}, {0.0f, P::GOODLENGTH}, {0.5f, P::BOUNCER},    {1.7f, P::BOUNCER},
-        {2.0f, P::FLIPPER},     {2.8f, P::FLIPPER},    {2.85f, P::GOODLENGTH}, {2.9f, P::GOODLENGTH},
-        {3.6f, P::OFFSPIN},     {3.65f, P::GOODLENGTH}, {3.7f, P::LEGSPIN},    {4.2f, P::LEGSPIN},
-        {4.4f, P::GOODLENGTH},  {5.1f, P::GOODLENGTH}, {5.2f, P::GOODLENGTH}, {5.3f, P::WIDE},
-        {6.1f, P::WIDE},        {6.15f, P::GOODLENGTH}, {6.5f, P::YORKER},     {7.0f, P::YORKER},
+        {-1.0f, P::GOODLENGTH}, {0.0f, P::GOODLENGTH},  {0.5f, P::BOUNCER},     {1.7f, P::BOUNCER},
+        {2.0f, P::FLIPPER},     {2.8f, P::FLIPPER},     {2.85f, P::GOODLENGTH}, {2.9f, P::GOODLENGTH},
+        {3.6f, P::OFFSPIN},     {3.65f, P::GOODLENGTH}, {3.7f, P::LEGSPIN},     {4.2f, P::LEGSPIN},
+        {4.4f, P::GOODLENGTH},  {5.1f, P::GOODLENGTH},  {5.2f, P::GOODLENGTH},  {5.3f, P::WIDE},
+        {6.1f, P::WIDE},        {6.15f, P::GOODLENGTH}, {6.5f, P::YORKER},      {7.0f, P::YORKER},
         {7.1f, P::GOODLENGTH},
     };
     ball->rand = 9;

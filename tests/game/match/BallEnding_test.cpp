@@ -284,7 +284,7 @@ TEST_F(BallEndingTest, SolidContactsSlowOrStopTheBall) {
         const char* tag;
         P type;
         Vector3 after; // from (1, -2, -10)
-        bool dead;     // a dead ball counted
+        bool dead; // a dead ball counted
     };
     const Case cases[] = {
         {"D_L_Shoulder_Jnt", "Untagged", P::BOUNCER, {1, 0, -10 - 16 * -0.2f}, true},
@@ -369,9 +369,9 @@ TEST_F(BallEndingTest, TheComputerBatsmanPicksHisStrokeAtTheCue) {
         MenuManger::GAMEMODE mode;
         bool struck, plays;
     };
-    for (const Pass& p : {Pass{MenuManger::GAMEMODE::LEVELS_BALL, false, true},
-                          Pass{MenuManger::GAMEMODE::BOWLING, true, false},
-                          Pass{MenuManger::GAMEMODE::TOURNAMENT, false, false}}) {
+    for (const Pass& p :
+         {Pass{MenuManger::GAMEMODE::LEVELS_BALL, false, true}, Pass{MenuManger::GAMEMODE::BOWLING, true, false},
+          Pass{MenuManger::GAMEMODE::TOURNAMENT, false, false}}) {
         SCOPED_TRACE(static_cast<int>(p.mode));
         menu->mode = p.mode;
         cue->SetActive(true);

@@ -103,9 +103,7 @@ protected:
         const bool played = sound->effect2->clip() == sound->sixeffect3 && sound->effect3->clip() != nullptr;
         return played ? sound->effect2->volume() : 0.0f;
     }
-    void inNets() {
-        quiet<MenuManger>("MenuManger")->mode = MenuManger::GAMEMODE::NETPRACTICE;
-    }
+    void inNets() { quiet<MenuManger>("MenuManger")->mode = MenuManger::GAMEMODE::NETPRACTICE; }
 
     Ball* ball = nullptr;
     GameManager* gm = nullptr;
@@ -220,10 +218,10 @@ TEST_F(BallStrokeTest, TheBatMeetsTheBallOnlyInsideItsWindow) {
         bool met;
     };
     const Case cases[] = {
-        {1, 16.49f, Ball::BallState::throww, C::BEST, true},  {1, 16.5f, Ball::BallState::throww, C::BEST, false},
-        {2, 17.49f, Ball::BallState::throww, C::BEST, true},  {2, 17.5f, Ball::BallState::throww, C::BEST, false},
-        {3, 18.49f, Ball::BallState::throww, C::BEST, true},  {3, 18.5f, Ball::BallState::throww, C::BEST, false},
-        {3, 2.0f, Ball::BallState::throww, C::WORSE, false},  {1, 2.0f, Ball::BallState::moving, C::BEST, false},
+        {1, 16.49f, Ball::BallState::throww, C::BEST, true}, {1, 16.5f, Ball::BallState::throww, C::BEST, false},
+        {2, 17.49f, Ball::BallState::throww, C::BEST, true}, {2, 17.5f, Ball::BallState::throww, C::BEST, false},
+        {3, 18.49f, Ball::BallState::throww, C::BEST, true}, {3, 18.5f, Ball::BallState::throww, C::BEST, false},
+        {3, 2.0f, Ball::BallState::throww, C::WORSE, false}, {1, 2.0f, Ball::BallState::moving, C::BEST, false},
         {1, 2.0f, Ball::BallState::idle, C::BEST, false},
     };
     ball->offsetforce = -1.0f;
@@ -252,13 +250,13 @@ TEST_F(BallStrokeTest, StrokesScheduleTheCameraHandOverAndTheGroundReset) {
         C casee;
         float d;
         bool watched; // the look-at camera has taken over
-        bool wiped;   // a touch of the field just after the stroke is forgotten
+        bool wiped; // a touch of the field just after the stroke is forgotten
         bool hit;
     };
     const Case cases[] = {
-        {S::pull, C::BEST, 4.0f, true, false, true},      {S::straight, C::AVG, 4.0f, false, true, true},
-        {S::hock, C::BEST, 4.0f, true, true, true},       {S::defence, C::BEST, 4.0f, false, false, true},
-        {S::uper, C::BEST, 5.9f, true, false, true},      {S::uper, C::BEST, 6.0f, false, false, false},
+        {S::pull, C::BEST, 4.0f, true, false, true},    {S::straight, C::AVG, 4.0f, false, true, true},
+        {S::hock, C::BEST, 4.0f, true, true, true},     {S::defence, C::BEST, 4.0f, false, false, true},
+        {S::uper, C::BEST, 5.9f, true, false, true},    {S::uper, C::BEST, 6.0f, false, false, false},
         {S::front, C::BEST, 4.0f, false, false, false},
     };
     for (const Case& c : cases) {
@@ -285,8 +283,8 @@ TEST_F(BallStrokeTest, NetPracticeKeepsTheFieldersAndSomeCheersQuiet) {
         float cheer;
     };
     const Case cases[] = {
-        {S::pull, 0},    {S::hock, 0},     {S::helicoptor, 0}, {S::sweep, 1.0f}, {S::cover, 0.5f},
-        {S::cut, 0.5f},  {S::flick, 0.5f}, {S::uper, 0.5f},    {S::drive, 0.5f},
+        {S::pull, 0},   {S::hock, 0},     {S::helicoptor, 0}, {S::sweep, 1.0f}, {S::cover, 0.5f},
+        {S::cut, 0.5f}, {S::flick, 0.5f}, {S::uper, 0.5f},    {S::drive, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("stroke " + std::to_string(static_cast<int>(c.stroke)));

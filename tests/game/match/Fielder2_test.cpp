@@ -111,7 +111,7 @@ TEST_F(Fielder2Test, PlayAnimationDrivesBlendAndActionAndUnknownRequestsChangeNo
         float blend;
     };
     const Step steps[] = {
-        {2, Anim::walk, true, 1}, {3, Anim::pick, true, 2}, {1, Anim::run, true, 0},
+        {2, Anim::walk, true, 1},  {3, Anim::pick, true, 2},  {1, Anim::run, true, 0},
         {0, Anim::idle, false, 0}, {4, Anim::idle, false, 0}, {9, Anim::idle, false, 0},
     };
     for (const Step& s : steps) {

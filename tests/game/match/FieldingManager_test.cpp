@@ -3,8 +3,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/match/FieldingManager.h"
 #include "game/match/Fielder2.h"
+#include "game/match/FieldingManager.h"
 
 #include <vector>
 
@@ -70,16 +70,28 @@ TEST_F(FieldingManagerTest, TheNearestFielderWithinTenOfTheBallElseTheFirstIdleO
         int expected;
     };
     const Case cases[] = {
-        {"all beyond 10: the first idle one, wherever he is", {{0, 0, 30}, {0, 0, 11}, {0, 0, 50}},
-         {State::stand, State::idle, State::idle}, 1, 1},
+        {"all beyond 10: the first idle one, wherever he is",
+         {{0, 0, 30}, {0, 0, 11}, {0, 0, 50}},
+         {State::stand, State::idle, State::idle},
+         1,
+         1},
         {"all beyond 10 and none idle: the first one", {{0, 0, 30}, {0, 0, 11}}, {State::run, State::stand}, 1, 0},
-        {"the nearest within 10 wins over the order", {{0, 0, 9}, {0, 0, 3}, {0, 0, 6}},
-         {State::idle, State::idle, State::idle}, 1, 1},
+        {"the nearest within 10 wins over the order",
+         {{0, 0, 9}, {0, 0, 3}, {0, 0, 6}},
+         {State::idle, State::idle, State::idle},
+         1,
+         1},
         {"a fielder already running can be the nearest", {{0, 0, 9}, {0, 0, 2}}, {State::idle, State::run}, 1, 1},
-        {"a tie keeps the earlier one", {{0, 0, 20}, {4, 0, 0}, {0, 0, -4}, {-4, 0, 0}},
-         {State::idle, State::idle, State::idle, State::idle}, 1, 1},
-        {"measured in the ball's frame: 16 m from a ball of scale 2 is 8", {{0, 0, 24}, {16, 0, 0}},
-         {State::idle, State::idle}, 2, 1},
+        {"a tie keeps the earlier one",
+         {{0, 0, 20}, {4, 0, 0}, {0, 0, -4}, {-4, 0, 0}},
+         {State::idle, State::idle, State::idle, State::idle},
+         1,
+         1},
+        {"measured in the ball's frame: 16 m from a ball of scale 2 is 8",
+         {{0, 0, 24}, {16, 0, 0}},
+         {State::idle, State::idle},
+         2,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -47,33 +47,51 @@ TEST_F(GameManagerScoringTest, EveryModeSetsUpItsInnings) {
     mm.allLevels[2].wicketno = 4;
 
     const SetUpCase cases[] = {
-        {"quick match plays its chosen overs", GM::OFF, GM::OFF, {{"over", 6}, {"DIFFICULTY", 3}},
+        {"quick match plays its chosen overs",
+         GM::OFF,
+         GM::OFF,
+         {{"over", 6}, {"DIFFICULTY", 3}},
          [](const GameManager& g) {
              EXPECT_EQ(g.maxOver, 6);
              EXPECT_TRUE(std::set<int>({47, 53, 59}).count(g.target)) << g.target;
          }},
-        {"tournament over 2 at difficulty 1", GM::TOURNAMENT, GM::OFF, {{"over", 2}, {"DIFFICULTY", 1}},
+        {"tournament over 2 at difficulty 1",
+         GM::TOURNAMENT,
+         GM::OFF,
+         {{"over", 2}, {"DIFFICULTY", 1}},
          [](const GameManager& g) {
              EXPECT_EQ(g.maxOver, 2);
              EXPECT_TRUE(std::set<int>({29, 31, 33}).count(g.target)) << g.target;
          }},
-        {"bowling with BALLL 1", GM::BOWLING, GM::BOWLING, {{"BALLL", 1}},
+        {"bowling with BALLL 1",
+         GM::BOWLING,
+         GM::BOWLING,
+         {{"BALLL", 1}},
          [](const GameManager& g) {
              EXPECT_EQ(g.maxOver, 3);
              EXPECT_EQ(g.target, 30);
          }},
         {"level mode", GM::LEVELMODE, GM::OFF, {}, [](const GameManager& g) { EXPECT_EQ(g.target, 10000); }},
-        {"net practice", GM::NETPRACTICE, GM::NETPRACTICE, {},
+        {"net practice",
+         GM::NETPRACTICE,
+         GM::NETPRACTICE,
+         {},
          [](const GameManager& g) {
              EXPECT_EQ(g.maxOver, 2000);
              EXPECT_EQ(g.target, 2000);
          }},
-        {"tutorial match", GM::OFF, GM::OFF, {{"Titurial", 0}},
+        {"tutorial match",
+         GM::OFF,
+         GM::OFF,
+         {{"Titurial", 0}},
          [](const GameManager& g) {
              EXPECT_EQ(g.maxOver, 20);
              EXPECT_EQ(g.target, 24);
          }},
-        {"knock-out chase", GM::LEVELS_BAT, GM::IPL, {{"TournamentProgress", 2}},
+        {"knock-out chase",
+         GM::LEVELS_BAT,
+         GM::IPL,
+         {{"TournamentProgress", 2}},
          [](const GameManager& g) {
              EXPECT_EQ(g.maxOver, 20);
              EXPECT_TRUE(g.overno == 16 || g.overno == 17) << g.overno;
@@ -86,7 +104,10 @@ TEST_F(GameManagerScoringTest, EveryModeSetsUpItsInnings) {
              EXPECT_EQ(g.player1score, g.score / 2);
              EXPECT_EQ(g.player1ball, (g.overno / 2) * 6);
          }},
-        {"level chase from its record", GM::LEVELS_BAT, GM::LEVLES, {},
+        {"level chase from its record",
+         GM::LEVELS_BAT,
+         GM::LEVLES,
+         {},
          [](const GameManager& g) {
              EXPECT_EQ(g.score, 121);
              EXPECT_EQ(g.overno, 15);
@@ -213,15 +234,16 @@ TEST_F(GameManagerScoringTest, TheResultFollowsWhoBats) {
         CS cut;
     };
     const Case cases[] = {
-        {GM::OFF, 30, 30, 1, 2, false, CS::BATMANCELB},          // a tie wins a chase
-        {GM::OFF, 29, 30, 2, 2, false, CS::BOWLERCELBWIN},       // overs used up short of it
-        {GM::BOWLING, 30, 30, 1, 3, false, CS::BATMANCELB},      // the computer reaches it
-        {GM::BOWLING, 20, 30, 3, 3, false, CS::BOWLERCELBWIN},   // the player bowled them out of overs
-        {GM::BEAT, 500, 30, 9, 2, true, CS::OFF},                // no result but the first wicket
+        {GM::OFF, 30, 30, 1, 2, false, CS::BATMANCELB}, // a tie wins a chase
+        {GM::OFF, 29, 30, 2, 2, false, CS::BOWLERCELBWIN}, // overs used up short of it
+        {GM::BOWLING, 30, 30, 1, 3, false, CS::BATMANCELB}, // the computer reaches it
+        {GM::BOWLING, 20, 30, 3, 3, false, CS::BOWLERCELBWIN}, // the player bowled them out of overs
+        {GM::BEAT, 500, 30, 9, 2, true, CS::OFF}, // no result but the first wicket
     };
     GameManager& gm = loadMatch(GM::OFF);
     for (const Case& c : cases) {
-        SCOPED_TRACE(MenuManger::name(c.mode) + std::string(" ") + std::to_string(c.score) + "/" + std::to_string(c.target));
+        SCOPED_TRACE(MenuManger::name(c.mode) + std::string(" ") + std::to_string(c.score) + "/" +
+                     std::to_string(c.target));
         MenuManger::instancee->mode = c.mode;
         if (CutManager::instance) CutManager::instance->closeAllCUt();
         freshInnings(gm);

@@ -54,8 +54,9 @@ protected:
     engine::Transform& cam() { return cams.mainCamera->transform(); }
     void expectResetPose() {
         expectNear(cam().position(), StadiumDressing::cameraResetPosition, 1e-4f, "reset position");
-        EXPECT_LT(engine::Quaternion::Angle(cam().rotation(), engine::Quaternion::Euler(StadiumDressing::cameraResetEuler)),
-                  0.01f);
+        EXPECT_LT(
+            engine::Quaternion::Angle(cam().rotation(), engine::Quaternion::Euler(StadiumDressing::cameraResetEuler)),
+            0.01f);
     }
     // What the match does at every delivery preparation.
     void prepareDelivery() {

@@ -16,15 +16,9 @@ struct Row {
     const char* classes;
 };
 constexpr Row kAuthored[] = {
-    {P::ZERO, "BABDBDWBBDBWDA"},
-    {P::ONE, "BABDBDWBBDBWDA"},
-    {P::TWO, "BABBBDWBWDWWDD"},
-    {P::THREE, "WWBBBWWWWWWWWW"},
-    {P::YORKER, "WBWWWWBWBWBWWW"},
-    {P::GOODLENGTH, "BADBBDWBBDBWDB"},
-    {P::BOUNCER, "WWWWWWWWWWWBWW"},
-    {P::LEGSPIN, "BAWBBDWBWDWWDW"},
-    {P::OFFSPIN, "BAWDBDWBBDBWDB"},
+    {P::ZERO, "BABDBDWBBDBWDA"},    {P::ONE, "BABDBDWBBDBWDA"},     {P::TWO, "BABBBDWBWDWWDD"},
+    {P::THREE, "WWBBBWWWWWWWWW"},   {P::YORKER, "WBWWWWBWBWBWWW"},  {P::GOODLENGTH, "BADBBDWBBDBWDB"},
+    {P::BOUNCER, "WWWWWWWWWWWBWW"}, {P::LEGSPIN, "BAWBBDWBWDWWDW"}, {P::OFFSPIN, "BAWDBDWBBDBWDB"},
     {P::FLIPPER, "WABWWDBWBDBWDB"},
 };
 
@@ -45,7 +39,8 @@ TEST(OutcomeTable, EveryStrokeAtEveryTabledDeliveryGivesTheAuthoredClass) {
         for (int stroke = 1; stroke <= 14; ++stroke) {
             const auto got = OutcomeTable::lookup(row.power, stroke);
             ASSERT_TRUE(got.has_value()) << "delivery " << static_cast<int>(row.power) << " stroke " << stroke;
-            EXPECT_EQ(*got, fromLetter(row.classes[stroke - 1])) << "delivery " << static_cast<int>(row.power) << " stroke " << stroke;
+            EXPECT_EQ(*got, fromLetter(row.classes[stroke - 1]))
+                << "delivery " << static_cast<int>(row.power) << " stroke " << stroke;
         }
     }
 }
@@ -57,7 +52,8 @@ TEST(OutcomeTable, StrokesOutsideTheTableAreBadAndFullTossAndWideKeepTheClass) {
                 << "delivery " << static_cast<int>(row.power) << " stroke " << static_cast<int>(stroke);
     for (P p : {P::FULLTOSS, P::WIDE})
         for (int stroke = 0; stroke <= 16; ++stroke)
-            EXPECT_FALSE(OutcomeTable::lookup(p, stroke).has_value()) << "delivery " << static_cast<int>(p) << " stroke " << stroke;
+            EXPECT_FALSE(OutcomeTable::lookup(p, stroke).has_value())
+                << "delivery " << static_cast<int>(p) << " stroke " << stroke;
 }
 
 TEST(OutcomeTable, LoftAndTutorialLessonsConnectEveryStrokeFully) {
@@ -79,14 +75,10 @@ TEST(OutcomeTable, FlickIsLiftedAtFullDeliveriesAndEverythingIsLeftAtAWide) {
         S swiped, played;
     };
     const Case cases[] = {
-        {P::YORKER, S::flick, S::helicoptor},
-        {P::FULLTOSS, S::flick, S::helicoptor},
-        {P::GOODLENGTH, S::flick, S::flick},
-        {P::BOUNCER, S::flick, S::flick},
-        {P::YORKER, S::pull, S::pull},
-        {P::ZERO, S::drive, S::drive},
-        {P::WIDE, S::flick, S::leave},
-        {P::WIDE, S::straight, S::leave},
+        {P::YORKER, S::flick, S::helicoptor}, {P::FULLTOSS, S::flick, S::helicoptor},
+        {P::GOODLENGTH, S::flick, S::flick},  {P::BOUNCER, S::flick, S::flick},
+        {P::YORKER, S::pull, S::pull},        {P::ZERO, S::drive, S::drive},
+        {P::WIDE, S::flick, S::leave},        {P::WIDE, S::straight, S::leave},
         {P::WIDE, S::hock, S::leave},
     };
     for (const Case& c : cases)
@@ -95,6 +87,7 @@ TEST(OutcomeTable, FlickIsLiftedAtFullDeliveriesAndEverythingIsLeftAtAWide) {
     // The lifted flick at a yorker connects fully; at a good length the flick itself does.
     EXPECT_EQ(OutcomeTable::lookup(P::YORKER, static_cast<int>(OutcomeTable::playedStroke(P::YORKER, S::flick))),
               BallHitCase::BEST);
-    EXPECT_EQ(OutcomeTable::lookup(P::GOODLENGTH, static_cast<int>(OutcomeTable::playedStroke(P::GOODLENGTH, S::flick))),
-              BallHitCase::BEST);
+    EXPECT_EQ(
+        OutcomeTable::lookup(P::GOODLENGTH, static_cast<int>(OutcomeTable::playedStroke(P::GOODLENGTH, S::flick))),
+        BallHitCase::BEST);
 }

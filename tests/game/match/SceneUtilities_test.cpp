@@ -63,12 +63,10 @@ TEST_F(SceneUtilitiesTest, BendMovesOneEndOfTheMeshAndKeepsTheOther) {
         Vector3 fixedEnd, movedTo;
     };
     const Case cases[] = {
-        {A::X, 0.0f, {0, 0, -0.5f}, {-r, 0, k}},
-        {A::X, 1.0f, {0, 0, 0.5f}, {-r, 0, -k}},
+        {A::X, 0.0f, {0, 0, -0.5f}, {-r, 0, k}},  {A::X, 1.0f, {0, 0, 0.5f}, {-r, 0, -k}},
         {A::X, -3.0f, {0, 0, -0.5f}, {-r, 0, k}}, // clamped to 0
-        {A::X, 7.0f, {0, 0, 0.5f}, {-r, 0, -k}},  // clamped to 1
-        {A::Y, 0.0f, {0, 0, -0.5f}, {0, -r, k}},
-        {A::Z, 0.0f, {-0.5f, 0, 0}, {k, -r, 0}},
+        {A::X, 7.0f, {0, 0, 0.5f}, {-r, 0, -k}}, // clamped to 1
+        {A::Y, 0.0f, {0, 0, -0.5f}, {0, -r, k}},  {A::Z, 0.0f, {-0.5f, 0, 0}, {k, -r, 0}},
         {A::Z, 1.0f, {0.5f, 0, 0}, {-k, -r, 0}},
     };
     for (const Case& c : cases) {

@@ -20,8 +20,9 @@ protected:
         engine::Animator::install();
         GameObject* set = GameObject::Create("stamp");
         set->transform().localPosition = {0, 0, -10};
-        FigureBuilder::buildParts(*set, *engine::FigureRig::load("stumps_rig.json"),
-                                  [](const engine::FigurePart& p) { return FigureBuilder::sharedMaterial(p.material); });
+        FigureBuilder::buildParts(*set, *engine::FigureRig::load("stumps_rig.json"), [](const engine::FigurePart& p) {
+            return FigureBuilder::sharedMaterial(p.material);
+        });
         animator = set->AddComponent<engine::Animator>(engine::AnimatorController::load("stumps.json"));
         stamp = &MatchFigures::dressStumps(*set);
         frames(1);

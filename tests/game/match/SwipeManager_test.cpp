@@ -100,9 +100,9 @@ TEST(SwipeStroke, ALessonSwipeOffersEveryStrokeItCouldMean) {
         {{600, 500, 600, 500}, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SwipeManager::lessonStrokesFor(Vector3(c.swipe.x0, c.swipe.y0, 0),
-                                                 Vector3(c.swipe.x1, c.swipe.y1, 0)),
-                  c.strokes)
+        EXPECT_EQ(
+            SwipeManager::lessonStrokesFor(Vector3(c.swipe.x0, c.swipe.y0, 0), Vector3(c.swipe.x1, c.swipe.y1, 0)),
+            c.strokes)
             << describe(c.swipe);
 }
 
@@ -168,7 +168,7 @@ TEST_F(SwipeManagerTest, APressHeldAcrossTheReleaseSwingsFromWhereItStarted) {
     engine::PointerEvent down;
     down.position = down.pressPosition = Vector2(900, 700);
     area->pointerPressed(down); // during the run-up
-    manager->canSwipe = true;   // the ball is released
+    manager->canSwipe = true; // the ball is released
     engine::PointerEvent up = down;
     up.position = Vector2(900, 100);
     area->pointerReleased(up);

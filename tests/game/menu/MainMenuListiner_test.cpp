@@ -24,7 +24,8 @@ protected:
     }
     static std::vector<std::string> rowOrder(MainMenuListiner& l) {
         std::vector<std::string> names;
-        for (engine::Transform* c : l.allModeBeforeSequence[0]->transform().parent()->children()) names.push_back(c->gameObject().name);
+        for (engine::Transform* c : l.allModeBeforeSequence[0]->transform().parent()->children())
+            names.push_back(c->gameObject().name);
         return names;
     }
     const std::string row = "MainMenuPanel/ModeContent/ModeRow/";
@@ -51,7 +52,8 @@ TEST_F(MainMenuTest, EveryModeButtonSetsItsModeAndOpensItsScreen) {
         // The level map reports itself as the challenges.
         {row + "LevelModeButton", MS::CHALLANGE, GM::OFF, GM::LEVELMODE, 1, "LevelMapPanel"},
         {second + "BowlingButton", MS::LOADING, GM::BOWLING, GM::BOWLING, 1, "LoadingPanel", false},
-        {second + "NetPracticeButton", MS::CUSTOMKITSELECTION, GM::NETPRACTICE, GM::NETPRACTICE, 0, "CustumKitSelectionPanel", false},
+        {second + "NetPracticeButton", MS::CUSTOMKITSELECTION, GM::NETPRACTICE, GM::NETPRACTICE, 0,
+         "CustumKitSelectionPanel", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -265,7 +267,8 @@ TEST_F(MainMenuTest, SetModesAppliesTheRemoteOrderOnceThenTheStoredOne) {
     const auto slot0 = engine::RectTransform::of(l.allModeBeforeSequence[0]->gameObject()).anchoredPosition;
 
     l.SetModes(3);
-    const std::vector<std::string> remote = {"BeatButton", "WorldCupButton", "LevelModeButton", "TournamentButton", "ChallengeButton"};
+    const std::vector<std::string> remote = {"BeatButton", "WorldCupButton", "LevelModeButton", "TournamentButton",
+                                             "ChallengeButton"};
     EXPECT_EQ(order(l.allModeAfterSequence), remote);
     EXPECT_EQ(rowOrder(l), remote);
     EXPECT_FLOAT_EQ(engine::RectTransform::of(l.allModeBeforeSequence[1]->gameObject()).anchoredPosition.x, slot0.x);
@@ -280,7 +283,8 @@ TEST_F(MainMenuTest, SetModesAppliesTheRemoteOrderOnceThenTheStoredOne) {
     // From then on the stored order wins over whatever the remote record says.
     for (int k = 0; k < 5; ++k) PlayerPrefs::SetInt("Ep" + std::to_string(k), 4 - k);
     l.SetModes(1);
-    const std::vector<std::string> stored = {"ChallengeButton", "TournamentButton", "WorldCupButton", "BeatButton", "LevelModeButton"};
+    const std::vector<std::string> stored = {"ChallengeButton", "TournamentButton", "WorldCupButton", "BeatButton",
+                                             "LevelModeButton"};
     EXPECT_EQ(order(l.allModeAfterSequence), stored);
     EXPECT_EQ(rowOrder(l), stored);
     EXPECT_EQ(pref("Mode1"), 1) << "the unlock flags are written only the first time";
@@ -314,8 +318,8 @@ TEST_F(MainMenuTest, StoreLeaderboardAndVideoButtons) {
     ASSERT_TRUE(click("MainMenuPanel/ModeContent/extraObject/RateButton"));
     listener(mm).OpenGameOnPlayStore("com.example.other");
     EXPECT_EQ(services.calls, (std::vector<std::string>{"rewarded:COIN50", "leaderboard:board_best_score",
-                                                         "store:com.fingerstrike.cricket", "store:com.example.other",
-                                                         "firebase:CrossPromo CrossPromoClicked=OnModeSelection"}));
+                                                        "store:com.fingerstrike.cricket", "store:com.example.other",
+                                                        "firebase:CrossPromo CrossPromoClicked=OnModeSelection"}));
     EXPECT_EQ(pref("RATE"), 1);
 }
 

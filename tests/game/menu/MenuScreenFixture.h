@@ -42,7 +42,9 @@ protected:
     }
 
     // A stand-in for the match scene, for the paths that start a match.
-    static void addMatchScene() { engine::SceneManager::registerScene(MatchSceneLoader::sceneName, [] {}); }
+    static void addMatchScene() {
+        engine::SceneManager::registerScene(MatchSceneLoader::sceneName, [] {});
+    }
 
     static engine::GameObject* object(const std::string& path) { return engine::GameObject::Find(path); }
 

@@ -217,9 +217,9 @@ TEST_F(MenuStateMachineTest, KeyedSwitches) {
     };
     const KeyRow rows[] = {
         {"main", "MainMenuPanel", MS::MAINMENU, MS::EXIT}, {"daily", "MainMenuPanel", MS::MAINMENU, MS::EXIT},
-        {"stats", "StatsPanel", MS::QUICK, MS::SETTING},    {"win", "WinPanel", MS::WIN, MS::HUD},
-        {"alert", "alertPanel", MS::ALERT, MS::QUICK},      {"ch", "challangePanel", MS::CHALLANGE, MS::MAINMENU},
-        {"Hud", "HUDPanel", MS::HUD, MS::MAINMENU},         {"vs", "vsPanel", MS::VS, MS::MAINMENU},
+        {"stats", "StatsPanel", MS::QUICK, MS::SETTING},   {"win", "WinPanel", MS::WIN, MS::HUD},
+        {"alert", "alertPanel", MS::ALERT, MS::QUICK},     {"ch", "challangePanel", MS::CHALLANGE, MS::MAINMENU},
+        {"Hud", "HUDPanel", MS::HUD, MS::MAINMENU},        {"vs", "vsPanel", MS::VS, MS::MAINMENU},
     };
     for (const KeyRow& row : rows) {
         SCOPED_TRACE(row.key);
@@ -262,5 +262,6 @@ TEST_F(MenuStateMachineTest, RateAndMoreGamesReachTheirServices) {
     mm->btn_rate();
     mm->btn_moreGame();
     EXPECT_EQ(GameConstants::getRate(), 1);
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"store:com.fingerstrike.cricket", "custom:More Games More Game=1"}));
+    EXPECT_EQ(services.calls,
+              (std::vector<std::string>{"store:com.fingerstrike.cricket", "custom:More Games More Game=1"}));
 }

@@ -50,13 +50,15 @@ TEST_F(SmallPanelsTest, SettingsShowAndSwitchBothAudioSettings) {
         int sound, music;
         const char *soundShown, *musicShown;
     };
-    for (const Case& c : {Case{1, 1, "son", "mon"}, Case{0, 1, "soff", "mon"}, Case{1, 0, "son", "moff"}, Case{0, 7, "soff", "moff"}}) {
+    for (const Case& c :
+         {Case{1, 1, "son", "mon"}, Case{0, 1, "soff", "mon"}, Case{1, 0, "son", "moff"}, Case{0, 7, "soff", "moff"}}) {
         PlayerPrefs::SetInt("sound", c.sound);
         PlayerPrefs::SetInt("music", c.music);
         mm->changeState(MS::SETTING);
         std::vector<std::string> shown;
         for (const char* name : {"son", "soff", "mon", "moff"})
-            if (active(std::string("SettingPanel/Card/") + (name[0] == 's' ? "soundbtn/" : "musicbtn/") + name)) shown.push_back(name);
+            if (active(std::string("SettingPanel/Card/") + (name[0] == 's' ? "soundbtn/" : "musicbtn/") + name))
+                shown.push_back(name);
         EXPECT_EQ(shown, (std::vector<std::string>{c.soundShown, c.musicShown})) << c.sound << " " << c.music;
     }
 

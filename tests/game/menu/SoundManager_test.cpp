@@ -73,10 +73,10 @@ TEST_F(SoundManagerTest, OneManagerSurvivesEveryMenuLoadAndLaterCopiesGo) {
 
 TEST_F(SoundManagerTest, EveryClipIsFilled) {
     SoundManager& s = SoundManager::ensure();
-    for (const auto& clip : {s.bgmusic, s.inGamebgmusic, s.inGamebgmusic2, s.throwingeffect, s.throwEffect2, s.hiteffect,
-                             s.sixeffect, s.sixeffect2, s.sixeffect3, s.catcheffect, s.bowledeffect, s.bowledeffect2,
-                             s.bowledeffect3, s.foureffect, s.foureffect2, s.cheerleadersound, s.fourSound, s.sixSound,
-                             s.outSound, s.catchSound})
+    for (const auto& clip : {s.bgmusic,          s.inGamebgmusic, s.inGamebgmusic2, s.throwingeffect, s.throwEffect2,
+                             s.hiteffect,        s.sixeffect,     s.sixeffect2,     s.sixeffect3,     s.catcheffect,
+                             s.bowledeffect,     s.bowledeffect2, s.bowledeffect3,  s.foureffect,     s.foureffect2,
+                             s.cheerleadersound, s.fourSound,     s.sixSound,       s.outSound,       s.catchSound})
         EXPECT_NE(clip, nullptr);
     // Anthems are indexed by team number, so every team of a list needs one.
     EXPECT_EQ(s.anthums.size(), static_cast<size_t>(engine::AudioLibrary::kAnthemCount));

@@ -22,8 +22,12 @@ protected:
         q = mm->quickPanel->GetComponent<QuickMatchListiner>();
     }
     static GameObject* mark(Button* b) { return &b->transform().GetChild(1)->gameObject(); }
-    static std::string markLabel(Button* b) { return mark(b)->transform().GetChild(0)->gameObject().GetComponent<engine::Text>()->text; }
-    static std::string name(Button* b) { return b->transform().GetChild(0)->gameObject().GetComponent<engine::Text>()->text; }
+    static std::string markLabel(Button* b) {
+        return mark(b)->transform().GetChild(0)->gameObject().GetComponent<engine::Text>()->text;
+    }
+    static std::string name(Button* b) {
+        return b->transform().GetChild(0)->gameObject().GetComponent<engine::Text>()->text;
+    }
     static std::vector<int> marked(const std::vector<Button*>& buttons) {
         std::vector<int> out;
         for (size_t i = 0; i < buttons.size(); ++i)
@@ -34,8 +38,10 @@ protected:
     static std::vector<Button*> redOnes(std::initializer_list<Button*> buttons) {
         std::vector<Button*> out;
         for (Button* b : buttons)
-            if (colour(b) == kRed) out.push_back(b);
-            else EXPECT_EQ(colour(b), kGreen) << b->gameObject().name;
+            if (colour(b) == kRed)
+                out.push_back(b);
+            else
+                EXPECT_EQ(colour(b), kGreen) << b->gameObject().name;
         return out;
     }
 };
@@ -84,7 +90,8 @@ TEST_F(QuickMatchTest, PressedButtonsStoreTheValueInTheirName) {
         int difficulty;
         Button* QuickMatchListiner::*red;
     };
-    for (const Case& c : {Case{"1", 1, &QuickMatchListiner::d3}, Case{"2", 2, &QuickMatchListiner::d2}, Case{"3", 3, &QuickMatchListiner::d1}}) {
+    for (const Case& c : {Case{"1", 1, &QuickMatchListiner::d3}, Case{"2", 2, &QuickMatchListiner::d2},
+                          Case{"3", 3, &QuickMatchListiner::d1}}) {
         ASSERT_TRUE(click(std::string("quickPanel/Options/Difficulty/") + c.button));
         EXPECT_EQ(pref("DIFFICULTY"), c.difficulty);
         EXPECT_EQ(redOnes({q->d1, q->d2, q->d3}), std::vector<Button*>{q->*c.red});
@@ -99,7 +106,8 @@ TEST_F(QuickMatchTest, TheComputerNeverPlaysThePlayersTeam) {
         SCOPED_TRACE(c.team);
         open({{"mySelectedTeam", c.team}, {"enemySelectedTeam", c.team}});
         EXPECT_EQ(pref("enemySelectedTeam"), c.opponentAfter);
-        EXPECT_EQ(marked(q->teamButtons), (std::vector<int>{std::min(c.team, c.opponentAfter), std::max(c.team, c.opponentAfter)}));
+        EXPECT_EQ(marked(q->teamButtons),
+                  (std::vector<int>{std::min(c.team, c.opponentAfter), std::max(c.team, c.opponentAfter)}));
         EXPECT_EQ(markLabel(q->teamButtons[static_cast<size_t>(c.team)]), "You");
         EXPECT_EQ(markLabel(q->teamButtons[static_cast<size_t>(c.opponentAfter)]), "AI");
     }

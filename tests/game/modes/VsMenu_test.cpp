@@ -84,7 +84,8 @@ TEST_F(VsMenuTest, OpponentsFollowTheTableOfThePlayersTeam) {
     for (const Case& c : cases)
         for (int stage = 0; stage < 5; ++stage) {
             at(stage, 1, 1, 1, c.team);
-            EXPECT_EQ(pref("enemySelectedTeam"), c.opponents[static_cast<size_t>(stage)]) << c.team << " stage " << stage;
+            EXPECT_EQ(pref("enemySelectedTeam"), c.opponents[static_cast<size_t>(stage)])
+                << c.team << " stage " << stage;
         }
 
     // The screen shows both sides as the game state now holds them.

@@ -88,9 +88,9 @@ TEST_F(CutManagerTest, InNetPracticeTheOpeningCollapsesAndPlayStartsAtOnce) {
 TEST_F(CutManagerTest, ScoringScenesAddTheRunsWhenTheyStartAndReportTheBallWhenTheyEnd) {
     struct Case {
         CS scene;
-        int runs;       // to the side's total as the scene starts
-        int striker;    // to the striker as it ends
-        ES banner;      // while it plays
+        int runs; // to the side's total as the scene starts
+        int striker; // to the striker as it ends
+        ES banner; // while it plays
     };
     const std::vector<Case> cases = {
         {CS::BOWLERDISSIX, 6, 6, ES::OFF}, {CS::BOWLERDISFOUR, 4, 4, ES::OFF}, {CS::CHERR4, 4, 4, ES::OFF},

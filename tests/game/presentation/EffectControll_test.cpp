@@ -10,8 +10,8 @@ class EffectControllTest : public CutScenesTest {
 protected:
     std::vector<std::string> shownBanners() const {
         std::vector<std::string> out;
-        for (engine::GameObject* o : {fx->sheild, fx->rec, fx->one, fx->two, fx->six, fx->four, fx->outt, fx->duck, fx->wide,
-                                      fx->startt, fx->training, fx->bowlingg, fx->batting})
+        for (engine::GameObject* o : {fx->sheild, fx->rec, fx->one, fx->two, fx->six, fx->four, fx->outt, fx->duck,
+                                      fx->wide, fx->startt, fx->training, fx->bowlingg, fx->batting})
             if (o->activeInHierarchy()) out.push_back(o->name);
         return out;
     }
@@ -25,12 +25,18 @@ TEST_F(EffectControllTest, EachResultShowsItsBannerOnItsFrameAndPlaysItsTrigger)
         const char* trigger;
     };
     const std::vector<Case> cases = {
-        {ES::SIX, {"sheild", "six"}, "Six"},           {ES::FOUR, {"sheild", "four"}, "Four"},
-        {ES::ONE, {"sheild", "one"}, "One"},           {ES::TWO, {"sheild", "two"}, "Two"},
-        {ES::OUT, {"sheild", "outt"}, "Out"},          {ES::OUTWITHDUCK, {"sheild", "outt", "duck"}, "OutOnDuck"},
-        {ES::WIDE, {"sheild", "wide"}, "Wide"},        {ES::START, {"rec", "startt"}, "Start"},
-        {ES::TRAINING, {"rec", "training"}, "Training"}, {ES::BOWLING, {"rec", "bowlingg"}, "Bowling"},
-        {ES::BATING, {"rec", "batting"}, "Batting"},   {ES::OFF, {}, ""},
+        {ES::SIX, {"sheild", "six"}, "Six"},
+        {ES::FOUR, {"sheild", "four"}, "Four"},
+        {ES::ONE, {"sheild", "one"}, "One"},
+        {ES::TWO, {"sheild", "two"}, "Two"},
+        {ES::OUT, {"sheild", "outt"}, "Out"},
+        {ES::OUTWITHDUCK, {"sheild", "outt", "duck"}, "OutOnDuck"},
+        {ES::WIDE, {"sheild", "wide"}, "Wide"},
+        {ES::START, {"rec", "startt"}, "Start"},
+        {ES::TRAINING, {"rec", "training"}, "Training"},
+        {ES::BOWLING, {"rec", "bowlingg"}, "Bowling"},
+        {ES::BATING, {"rec", "batting"}, "Batting"},
+        {ES::OFF, {}, ""},
     };
     mm->mode = GM::TOURNAMENT;
     fx->changeEffectState(ES::OUTWITHDUCK); // the duck must not linger into the next banner

@@ -58,7 +58,8 @@ protected:
         return hud->discriptionObject->transform().GetChild(child)->gameObject().GetComponent<engine::Text>()->text;
     }
     void setDescriptionTexts(const std::string& s) {
-        for (int i = 0; i < 2; ++i) hud->discriptionObject->transform().GetChild(i)->gameObject().GetComponent<engine::Text>()->text = s;
+        for (int i = 0; i < 2; ++i)
+            hud->discriptionObject->transform().GetChild(i)->gameObject().GetComponent<engine::Text>()->text = s;
         hud->tempText->text = s;
     }
     float timing() const { return hud->batingSlider->GetComponent<engine::Slider>()->value(); }
@@ -66,19 +67,45 @@ protected:
 } // namespace
 
 TEST_F(HudTest, FindsEveryObjectOfTheLayout) {
-    for (const void* field : {(const void*)hud->bowlingSlider, (const void*)hud->batingSlider, (const void*)hud->countryFlag,
-                              (const void*)hud->score, (const void*)hud->play1, (const void*)hud->play2, (const void*)hud->target,
-                              (const void*)hud->countryname, (const void*)hud->overState, (const void*)hud->highscore,
-                              (const void*)hud->myflag, (const void*)hud->enemyflag, (const void*)hud->highScoreObject,
-                              (const void*)hud->targetObject, (const void*)hud->discriptionObject, (const void*)hud->fullHud,
-                              (const void*)hud->justbuttonHud, (const void*)hud->loft, (const void*)hud->Manager,
-                              (const void*)hud->ObjectiveOK, (const void*)hud->ManagerText, (const void*)hud->hands,
-                              (const void*)hud->arrows, (const void*)hud->bar, (const void*)hud->titoral,
-                              (const void*)hud->titorialText, (const void*)hud->titorialTextBG, (const void*)hud->titorialStatus,
-                              (const void*)hud->Titorialfill, (const void*)hud->pasuebtn, (const void*)hud->pause_,
-                              (const void*)hud->more, (const void*)hud->manager_myflag, (const void*)hud->manager_enemyflag,
-                              (const void*)hud->manager_text, (const void*)hud->manager_score, (const void*)hud->manager_balls,
-                              (const void*)hud->manager_wicket, (const void*)hud->tempText})
+    for (const void* field : {(const void*)hud->bowlingSlider,
+                              (const void*)hud->batingSlider,
+                              (const void*)hud->countryFlag,
+                              (const void*)hud->score,
+                              (const void*)hud->play1,
+                              (const void*)hud->play2,
+                              (const void*)hud->target,
+                              (const void*)hud->countryname,
+                              (const void*)hud->overState,
+                              (const void*)hud->highscore,
+                              (const void*)hud->myflag,
+                              (const void*)hud->enemyflag,
+                              (const void*)hud->highScoreObject,
+                              (const void*)hud->targetObject,
+                              (const void*)hud->discriptionObject,
+                              (const void*)hud->fullHud,
+                              (const void*)hud->justbuttonHud,
+                              (const void*)hud->loft,
+                              (const void*)hud->Manager,
+                              (const void*)hud->ObjectiveOK,
+                              (const void*)hud->ManagerText,
+                              (const void*)hud->hands,
+                              (const void*)hud->arrows,
+                              (const void*)hud->bar,
+                              (const void*)hud->titoral,
+                              (const void*)hud->titorialText,
+                              (const void*)hud->titorialTextBG,
+                              (const void*)hud->titorialStatus,
+                              (const void*)hud->Titorialfill,
+                              (const void*)hud->pasuebtn,
+                              (const void*)hud->pause_,
+                              (const void*)hud->more,
+                              (const void*)hud->manager_myflag,
+                              (const void*)hud->manager_enemyflag,
+                              (const void*)hud->manager_text,
+                              (const void*)hud->manager_score,
+                              (const void*)hud->manager_balls,
+                              (const void*)hud->manager_wicket,
+                              (const void*)hud->tempText})
         EXPECT_NE(field, nullptr);
     EXPECT_EQ(hud->loft, mm->loftButton);
     EXPECT_EQ(hud->hands->transform().childCount(), 10);
@@ -132,11 +159,13 @@ TEST_F(HudTest, DescriptionSaysWhatTheSituationNeeds) {
     };
     const std::string kept = "kept";
     const Case cases[] = {
-        {GM::LEVELS_BAT, 60, 40, 6, 4, 3, team + " need 20 runs in 2 overs", "", "Team: " + team + "\nTarget: 20 Runs\nOvers: 2    "},
+        {GM::LEVELS_BAT, 60, 40, 6, 4, 3, team + " need 20 runs in 2 overs", "",
+         "Team: " + team + "\nTarget: 20 Runs\nOvers: 2    "},
         // Target passed and overs run out.
         {GM::LEVELS_BAT, 60, 61, 6, 7, 3, team + " won", "", "Team: " + team + "\nTarget: -1 Runs\nOvers: 0    "},
         // More than ten wickets recorded still reads as none required.
-        {GM::LEVELS_BALL, 60, 10, 6, 2, 12, team + " need  0 wickets in 4 overs", "", "Team: " + team + "\nWickets Required: 0\nOver Left: 4"},
+        {GM::LEVELS_BALL, 60, 10, 6, 2, 12, team + " need  0 wickets in 4 overs", "",
+         "Team: " + team + "\nWickets Required: 0\nOver Left: 4"},
         {GM::BEAT, 0, 0, 2, 0, 0, "Score maximum runs on a single wicket", "", kept},
         {GM::BOWLING, 0, 0, 2, 0, 0, "Wipe Out The Enemy Team ", "", kept},
         {GM::TOURNAMENT, 0, 0, 2, 0, 0, kept, kept, kept},
@@ -249,14 +278,16 @@ TEST_F(HudTest, DoTitorialOpensTheNetsHelpOrGoesToTheEntrance) {
         TS state;
         bool batting, bowling, loftAndBats;
     };
-    for (const Case& c : {Case{GM::TOURNAMENT, 0, TS::SWEEP, true, false, false}, Case{GM::BEAT, 1, TS::OFF, true, false, true},
-                          Case{GM::BOWLING, 0, TS::OFF, false, false, false}}) {
+    for (const Case& c :
+         {Case{GM::TOURNAMENT, 0, TS::SWEEP, true, false, false}, Case{GM::BEAT, 1, TS::OFF, true, false, true},
+          Case{GM::BOWLING, 0, TS::OFF, false, false, false}}) {
         mm->mode = c.mode;
         PlayerPrefs::SetInt("OldTiturial", 1);
         PlayerPrefs::SetInt("Titurial", c.titurial);
         cuts->state = CutManager::CutState::OFF;
         lesson->state = TS::DONE;
-        for (GameObject* o : {hud->titorialText, hud->bar, hud->batingSlider, hud->loft, mm->itemSelectionButton}) o->SetActive(true);
+        for (GameObject* o : {hud->titorialText, hud->bar, hud->batingSlider, hud->loft, mm->itemSelectionButton})
+            o->SetActive(true);
         hud->bowlingSlider->SetActive(false);
         hud->doTitorial();
         EXPECT_FALSE(hud->titorialText->activeSelf());

@@ -12,7 +12,8 @@ protected:
     std::vector<std::string> pictures() const {
         std::vector<std::string> out;
         for (engine::Transform* child : mm->SplashPanel->transform().children())
-            if (child->gameObject().activeSelf() && child->gameObject().name != "bg") out.push_back(child->gameObject().name);
+            if (child->gameObject().activeSelf() && child->gameObject().name != "bg")
+                out.push_back(child->gameObject().name);
         if (gm->bowlercam->activeSelf()) out.push_back("bowlercam");
         return out;
     }

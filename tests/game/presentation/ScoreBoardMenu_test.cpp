@@ -11,12 +11,20 @@ namespace {
 class ScoreBoardMenuTest : public MatchPanelTest {
 protected:
     ScoreBoardMenu* board() const { return mm->ScoreBoardPanel->GetComponent<ScoreBoardMenu>(); }
-    std::string cell(int row, const char* name) { return text("ScoreBoardPanel/Rows/Row" + std::to_string(row) + "/" + name); }
+    std::string cell(int row, const char* name) {
+        return text("ScoreBoardPanel/Rows/Row" + std::to_string(row) + "/" + name);
+    }
     engine::Color colour(int row, const char* name) {
-        return object("ScoreBoardPanel/Rows/Row" + std::to_string(row) + "/" + name)->GetComponent<engine::Text>()->color;
+        return object("ScoreBoardPanel/Rows/Row" + std::to_string(row) + "/" + name)
+            ->GetComponent<engine::Text>()
+            ->color;
     }
     bool shown(int row, const char* name) {
-        return object("ScoreBoardPanel/Rows/Row" + std::to_string(row))->transform().Find(name)->gameObject().activeSelf();
+        return object("ScoreBoardPanel/Rows/Row" + std::to_string(row))
+            ->transform()
+            .Find(name)
+            ->gameObject()
+            .activeSelf();
     }
 };
 } // namespace

@@ -98,11 +98,8 @@ TEST_F(TitorialManagerTest, FrozenDeliveryShowsTheSwipeOfTheLessonOnly) {
         float progress;
     };
     const Case cases[] = {
-        {S::SWEEP, {1}, {0}, 0.0f},
-        {S::COVER, {3}, {1}, 0.25f},
-        {S::CUT, {4}, {2}, 0.5f},
-        {S::DRIVE, {5}, {3}, 0.75f},
-        {S::DONE, {}, {}, 1.0f}, // no lesson, no bar step
+        {S::SWEEP, {1}, {0}, 0.0f},  {S::COVER, {3}, {1}, 0.25f}, {S::CUT, {4}, {2}, 0.5f},
+        {S::DRIVE, {5}, {3}, 0.75f}, {S::DONE, {}, {}, 1.0f}, // no lesson, no bar step
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));

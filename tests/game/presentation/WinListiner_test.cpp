@@ -36,20 +36,50 @@ TEST_F(WinListinerTest, AWinPaysTwentyCoinsAndMovesTheModeOn) {
     };
     // Teams: the player's is 4, the opponent 2.
     const std::vector<Case> cases = {
-        {"challenge, first win", GM::LEVELS_BAT, GM::OFF, 3, {{"MATCHWINBY3", 0}, {"CLEVEL", 3}},
+        {"challenge, first win",
+         GM::LEVELS_BAT,
+         GM::OFF,
+         3,
+         {{"MATCHWINBY3", 0}, {"CLEVEL", 3}},
          {{"MATCH4", 1}, {"MATCH2", 1}, {"MATCHWINBY3", 4}, {"myMatchWin", 1}, {"LEVEL4", 1}, {"CLEVEL", 4}}},
-        {"challenge won after a loss", GM::LEVELS_BALL, GM::OFF, 3, {{"MATCHWINBY3", 2}, {"CLEVEL", 9}},
+        {"challenge won after a loss",
+         GM::LEVELS_BALL,
+         GM::OFF,
+         3,
+         {{"MATCHWINBY3", 2}, {"CLEVEL", 9}},
          {{"MATCH4", -99}, {"MATCH2", -99}, {"MATCHWINBY3", 4}, {"myMatchWin", 1}, {"LEVEL4", 1}, {"CLEVEL", 9}}},
-        {"level map past level 4", GM::LEVELS_BAT, GM::LEVELMODE, 5, {{"LevelMapPref", 5}, {"ModeCounter", 2}},
+        {"level map past level 4",
+         GM::LEVELS_BAT,
+         GM::LEVELMODE,
+         5,
+         {{"LevelMapPref", 5}, {"ModeCounter", 2}},
          {{"LevelMapPref", 6}, {"ModeCounter", 3}, {"Mode3", 1}, {"LEVEL6", -99}}},
-        {"level map, early level", GM::LEVELS_BAT, GM::LEVELMODE, 2, {{"LevelMapPref", 2}, {"ModeCounter", 2}},
+        {"level map, early level",
+         GM::LEVELS_BAT,
+         GM::LEVELMODE,
+         2,
+         {{"LevelMapPref", 2}, {"ModeCounter", 2}},
          {{"LevelMapPref", 3}, {"ModeCounter", 2}}},
         {"level map, replayed level", GM::LEVELS_BAT, GM::LEVELMODE, 2, {{"LevelMapPref", 7}}, {{"LevelMapPref", 7}}},
-        {"world cup fixture", GM::LEVELS_BAT, GM::WORLDCUP, 3, {{"worldcupLEVEL", 3}},
+        {"world cup fixture",
+         GM::LEVELS_BAT,
+         GM::WORLDCUP,
+         3,
+         {{"worldcupLEVEL", 3}},
          {{"worldcupLEVEL3", 1}, {"worldcupLEVEL", 4}, {"myMatchWin", -99}, {"MATCHWINBY3", -99}}},
-        {"world cup fixture 10", GM::LEVELS_BALL, GM::WORLDCUP, 10, {{"worldcupLEVEL", 10}}, {{"worldcupLEVEL", 11}}, 11},
+        {"world cup fixture 10",
+         GM::LEVELS_BALL,
+         GM::WORLDCUP,
+         10,
+         {{"worldcupLEVEL", 10}},
+         {{"worldcupLEVEL", 11}},
+         11},
         {"tournament group match", GM::TOURNAMENT, GM::OFF, 1, {{"ASIAN", 1}}, {{"ASIAN1", 1}, {"ASIAN", 2}}},
-        {"tournament final", GM::TOURNAMENT, GM::OFF, 1, {{"ASIAN", 4}, {"ASIAN0", 1}, {"ASIAN2", 2}},
+        {"tournament final",
+         GM::TOURNAMENT,
+         GM::OFF,
+         1,
+         {{"ASIAN", 4}, {"ASIAN0", 1}, {"ASIAN2", 2}},
          {{"ASIAN4", 1}, {"ASIAN0", 0}, {"ASIAN2", 0}, {"ASIAN", 0}}},
         {"quick match", GM::OFF, GM::OFF, 3, {}, {{"myMatchWin", -99}, {"LEVEL4", -99}}},
     };
@@ -63,7 +93,8 @@ TEST_F(WinListinerTest, AWinPaysTwentyCoinsAndMovesTheModeOn) {
         EXPECT_EQ(pref("myCoin"), 120);
         EXPECT_EQ(text("WinPanel/Card/CoinBox/coinText"), "120");
         for (const auto& [key, value] : c.after) EXPECT_EQ(pref(key), value) << key;
-        EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "custom:No of win  win=1"), services.calls.end());
+        EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "custom:No of win  win=1"),
+                  services.calls.end());
         EXPECT_FALSE(gm->isGameRunning);
         EXPECT_EQ(engine::Time::timeScale, 1.0f);
         if (c.levelAfter) {

@@ -6,8 +6,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/match/FieldingManager.h"
 #include "game/match/Fielder2.h"
+#include "game/match/FieldingManager.h"
 #include "game/scenes/FieldSetting.h"
 #include "game/scenes/StadiumDressing.h"
 
@@ -94,7 +94,8 @@ TEST_F(FieldSettingTest, NineOrMoreFieldersStandInsideTheRopeReadyToBeSent) {
             ASSERT_NE(prop, nullptr);
             EXPECT_FALSE(prop->activeSelf());
         }
-        EXPECT_EQ(f->GetComponent<engine::Animator>()->controller(), engine::AnimatorController::load("fielder.json").get());
+        EXPECT_EQ(f->GetComponent<engine::Animator>()->controller(),
+                  engine::AnimatorController::load("fielder.json").get());
         // Watching the batsman until the ball comes.
         EXPECT_GT(Vector3::Dot(f->transform().forward(), (stumps - at).normalized()), 0.99f);
     }

@@ -76,5 +76,6 @@ TEST_F(FigureBuilderTest, TheShadowFollowsTheRunUpAndTheAnimatorPlaysTheControll
 }
 
 TEST_F(FigureBuilderTest, AMistypedControllerIsAnAssetError) {
-    EXPECT_THROW(FigureBuilder::build({"x", "no_such_controller.json", shirt, trousers, {}}), engine::AnimationAssetError);
+    EXPECT_THROW(FigureBuilder::build({"x", "no_such_controller.json", shirt, trousers, {}}),
+                 engine::AnimationAssetError);
 }

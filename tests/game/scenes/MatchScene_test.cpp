@@ -1,6 +1,6 @@
 #include "../support/MatchSceneFixture.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/match/DeliveryTable.h"
@@ -40,8 +40,9 @@ TEST_F(MatchSceneBuildTest, TheSceneHasEveryNameTagAndLayerTheMatchLooksFor) {
     for (const char* tag : {"swipe", "ball", "batman", "fielder", "ground", "boundary1", "STOP"})
         EXPECT_NE(GameObject::FindWithTag(tag), nullptr) << tag;
     EXPECT_GE(GameObject::FindGameObjectsWithTag("fielder").size(), 9u);
-    for (GameObject* o : {gm.batman, gm.bowler, gm.ball, gm.stamp, gm.Camera, gm.umpire, gm.keeper, gm.hint, gm.UmpireCam,
-                          gm.swipe, gm.fieldCam, gm.bowlercam, gm.outcam, gm.net, gm.red, gm.orange, gm.green})
+    for (GameObject* o :
+         {gm.batman, gm.bowler, gm.ball, gm.stamp, gm.Camera, gm.umpire, gm.keeper, gm.hint, gm.UmpireCam, gm.swipe,
+          gm.fieldCam, gm.bowlercam, gm.outcam, gm.net, gm.red, gm.orange, gm.green})
         EXPECT_NE(o, nullptr);
     EXPECT_NE(gm.BallScript, nullptr);
     EXPECT_NE(gm.BatScript, nullptr);
@@ -96,12 +97,14 @@ TEST_F(MatchSceneBuildTest, EveryDeliveryPitchesAtItsMarkerAndReachesTheBatsman)
         frames(150);
         ASSERT_TRUE(probe->pitched.has_value());
         const float dx = probe->pitched->x - marker.x, dz = probe->pitched->z - marker.z;
-        EXPECT_LT(std::sqrt(dx * dx + dz * dz), 0.5f) << "pitched at " << probe->pitched->x << ", " << probe->pitched->z;
+        EXPECT_LT(std::sqrt(dx * dx + dz * dz), 0.5f)
+            << "pitched at " << probe->pitched->x << ", " << probe->pitched->z;
         // The bouncer rises into the batsman himself; every other ball carries on past his stumps.
         if (delivery.type == P::BOUNCER)
             EXPECT_EQ(b.state, Ball::BallState::moving);
         else
-            EXPECT_LT(probe->lowestZ, gm.stamp->transform().position().z) << "the ball stopped short of the batsman's end";
+            EXPECT_LT(probe->lowestZ, gm.stamp->transform().position().z)
+                << "the ball stopped short of the batsman's end";
     }
 }
 

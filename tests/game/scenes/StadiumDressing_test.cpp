@@ -43,8 +43,8 @@ protected:
 
 // The look of a stadium: its sky, its crowd's picture and the pictures on its boards.
 std::string lookOf(const StadiumDressing::Objects& d) {
-    std::string look = d.sky->texture->name() + " " + std::to_string(d.sky->topColor.b) + " " +
-                       d.crowdMaterial->mainTexture->name();
+    std::string look =
+        d.sky->texture->name() + " " + std::to_string(d.sky->topColor.b) + " " + d.crowdMaterial->mainTexture->name();
     for (engine::Transform* board : d.adFence->transform().children())
         look += " " + board->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial->mainTexture->name();
     return look;
@@ -101,7 +101,8 @@ TEST_F(StadiumDressingTest, StumpsStandWhereTheDeliveriesAssumeThem) {
     frames(2);
     animator->Play("StumpAnim_02");
     frames(70);
-    EXPECT_GT(Vector3::Distance(GameObject::Find("stamp/Bail_Off")->transform().localPosition, {0.048f, 0.715f, 0}), 0.05f)
+    EXPECT_GT(Vector3::Distance(GameObject::Find("stamp/Bail_Off")->transform().localPosition, {0.048f, 0.715f, 0}),
+              0.05f)
         << "breaking the stumps sends the bail flying";
 }
 
@@ -138,7 +139,8 @@ TEST_F(StadiumDressingTest, TheSunShinesFromBehindTheMainCamera) {
     EXPECT_EQ(&sun->gameObject(), d.sun);
     const Vector3 light = d.sun->transform().forward();
     EXPECT_LT(light.y, -0.3f) << "from above";
-    EXPECT_GT(Vector3::Dot(light, d.cameraReset->forward()), 0.5f) << "the way the camera looks, so faces towards it are lit";
+    EXPECT_GT(Vector3::Dot(light, d.cameraReset->forward()), 0.5f)
+        << "the way the camera looks, so faces towards it are lit";
 }
 
 TEST_F(StadiumDressingTest, BuildingAgainLeavesOneDressing) {

@@ -7,12 +7,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
-#include "engine/platform/Input.h"
 #include "game/presentation/ScoreBoardMenu.h"
 #include "game/scenes/CricketGame.h"
 
@@ -42,7 +42,9 @@ public:
 class RecordingSocial : public engine::SocialService {
 public:
     explicit RecordingSocial(ServiceLog& l) : log(l) {}
-    void postScore(const std::string& b, long long s) override { log.calls.push_back("post:" + b + "=" + std::to_string(s)); }
+    void postScore(const std::string& b, long long s) override {
+        log.calls.push_back("post:" + b + "=" + std::to_string(s));
+    }
     void showLeaderboard(const std::string& b) override { log.calls.push_back("leaderboard:" + b); }
     ServiceLog& log;
 };
