@@ -160,7 +160,7 @@ int Animator::parameter(std::string_view name, AnimatorParameterType type) const
             ->warn("animator on '{}': {} has no parameter '{}'", ownerName(), controller_->file().string(), name);
         return -1;
     }
-    const AnimatorParameterType actual = controller_->parameters()[index].type;
+    const AnimatorParameterType actual = controller_->parameters()[static_cast<size_t>(index)].type;
     if (actual != type) {
         Log::get("animation")
             ->warn("animator on '{}': parameter '{}' is a {}, not a {}", ownerName(), name, typeName(actual),
@@ -177,32 +177,33 @@ bool Animator::hasParameter(std::string_view name) const {
 void Animator::SetFloat(std::string_view name, float value) {
     const int i = parameter(name, AnimatorParameterType::Float);
     if (i < 0) return;
-    values_[i].f = value;
+    values_[static_cast<size_t>(i)].f = value;
     poseDirty_ = true;
 }
 float Animator::GetFloat(std::string_view name) const {
     const int i = parameter(name, AnimatorParameterType::Float);
-    return i < 0 ? 0.0f : values_[i].f;
+    return i < 0 ? 0.0f : values_[static_cast<size_t>(i)].f;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (const int i = parameter(name, AnimatorParameterType::Int); i >= 0) values_[i].i = value;
+    if (const int i = parameter(name, AnimatorParameterType::Int); i >= 0) values_[static_cast<size_t>(i)].i = value;
 }
 int Animator::GetInteger(std::string_view name) const {
     const int i = parameter(name, AnimatorParameterType::Int);
-    return i < 0 ? 0 : values_[i].i;
+    return i < 0 ? 0 : values_[static_cast<size_t>(i)].i;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (const int i = parameter(name, AnimatorParameterType::Bool); i >= 0) values_[i].b = value;
+    if (const int i = parameter(name, AnimatorParameterType::Bool); i >= 0) values_[static_cast<size_t>(i)].b = value;
 }
 bool Animator::GetBool(std::string_view name) const {
     const int i = parameter(name, AnimatorParameterType::Bool);
-    return i >= 0 && values_[i].b;
+    return i >= 0 && values_[static_cast<size_t>(i)].b;
 }
 void Animator::SetTrigger(std::string_view name) {
-    if (const int i = parameter(name, AnimatorParameterType::Trigger); i >= 0) values_[i].b = true;
+    if (const int i = parameter(name, AnimatorParameterType::Trigger); i >= 0) values_[static_cast<size_t>(i)].b = true;
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (const int i = parameter(name, AnimatorParameterType::Trigger); i >= 0) values_[i].b = false;
+    if (const int i = parameter(name, AnimatorParameterType::Trigger); i >= 0)
+        values_[static_cast<size_t>(i)].b = false;
 }
 
 // ---- states ----
@@ -224,7 +225,7 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
 const std::string& Animator::ownerName() const { return owner_ ? owner_->name : noState(); }
 
 const std::string& Animator::currentStateName() const {
-    return controller_ ? controller_->states()[current_].name : noState();
+    return controller_ ? controller_->states()[static_cast<size_t>(current_)].name : noState();
 }
 
 StateMachineBehaviour* Animator::addStateBehaviour(std::string_view stateName,
@@ -266,7 +267,7 @@ void Animator::switchTo(int state, float fadeSeconds, float normalizedTime) {
 }
 
 void Animator::notify(int state, void (StateMachineBehaviour::*callback)(Animator&, const std::string&)) {
-    const std::string& name = controller_->states()[state].name;
+    const std::string& name = controller_->states()[static_cast<size_t>(state)].name;
     const uint32_t serial = serial_;
     // By index: a callback may attach further behaviours.
     for (size_t i = 0; i < behaviours_.size(); ++i) {
@@ -280,32 +281,33 @@ void Animator::notify(int state, void (StateMachineBehaviour::*callback)(Animato
 // ---- advancing ----
 
 Animator::MotionWeights Animator::weights(int state) const {
-    const AnimatorState& s = controller_->states()[state];
+    const AnimatorState& s = controller_->states()[static_cast<size_t>(state)];
     if (s.blendParameter < 0) return {};
-    const float v = values_[s.blendParameter].f;
+    const float v = values_[static_cast<size_t>(s.blendParameter)].f;
     const auto& m = s.motions;
     const int last = static_cast<int>(m.size()) - 1;
     if (v <= m.front().threshold) return {};
     if (v >= m.back().threshold) return {last, -1, 0.0f};
     int i = 0;
-    while (i < last - 1 && v >= m[i + 1].threshold) ++i;
-    const float w = (v - m[i].threshold) / (m[i + 1].threshold - m[i].threshold);
+    while (i < last - 1 && v >= m[static_cast<size_t>(i + 1)].threshold) ++i;
+    const float w = (v - m[static_cast<size_t>(i)].threshold) /
+                    (m[static_cast<size_t>(i + 1)].threshold - m[static_cast<size_t>(i)].threshold);
     if (w <= 0.0f) return {i, -1, 0.0f};
     return {i, i + 1, w};
 }
 
 float Animator::stateRate(int state) const {
-    const AnimatorState& s = controller_->states()[state];
+    const AnimatorState& s = controller_->states()[static_cast<size_t>(state)];
     const MotionWeights w = weights(state);
-    float length = s.motions[w.first].clip->length * (1.0f - w.secondWeight);
-    if (w.second >= 0) length += s.motions[w.second].clip->length * w.secondWeight;
+    float length = s.motions[static_cast<size_t>(w.first)].clip->length * (1.0f - w.secondWeight);
+    if (w.second >= 0) length += s.motions[static_cast<size_t>(w.second)].clip->length * w.secondWeight;
     return s.speed / length;
 }
 
 const AnimationClip& Animator::dominantClip(int state) const {
     const MotionWeights w = weights(state);
     const int dominant = w.second >= 0 && w.secondWeight > 0.5f ? w.second : w.first;
-    return *controller_->states()[state].motions[dominant].clip;
+    return *controller_->states()[static_cast<size_t>(state)].motions[static_cast<size_t>(dominant)].clip;
 }
 
 void Animator::advance(float dt) {
@@ -362,8 +364,8 @@ void Animator::fireEvents(float from, float to) {
 bool Animator::conditionsHold(const AnimatorTransition& t) const {
     const auto& params = controller_->parameters();
     for (const AnimatorCondition& c : t.conditions) {
-        const Value& v = values_[c.parameter];
-        const bool isFloat = params[c.parameter].type == AnimatorParameterType::Float;
+        const Value& v = values_[static_cast<size_t>(c.parameter)];
+        const bool isFloat = params[static_cast<size_t>(c.parameter)].type == AnimatorParameterType::Float;
         bool holds = false;
         switch (c.mode) {
         case ConditionMode::True:
@@ -383,7 +385,7 @@ bool Animator::takeTransition(float from, float to) {
     const AnimatorController& c = *controller_;
     const AnimatorTransition* chosen = nullptr;
     for (int index : c.anyStateTransitions()) {
-        const AnimatorTransition& t = c.transitions()[index];
+        const AnimatorTransition& t = c.transitions()[static_cast<size_t>(index)];
         if (t.to == current_ && !t.canTransitionToSelf) continue;
         if (conditionsHold(t)) {
             chosen = &t;
@@ -392,8 +394,8 @@ bool Animator::takeTransition(float from, float to) {
     }
     if (!chosen) {
         const bool loops = dominantClip(current_).loop;
-        for (int index : c.states()[current_].transitions) {
-            const AnimatorTransition& t = c.transitions()[index];
+        for (int index : c.states()[static_cast<size_t>(current_)].transitions) {
+            const AnimatorTransition& t = c.transitions()[static_cast<size_t>(index)];
             if (t.hasExitTime) {
                 // A looping state passes an exit time below 1 once per loop; otherwise it is
                 // reached once and stays reached.
@@ -410,7 +412,7 @@ bool Animator::takeTransition(float from, float to) {
     }
     if (!chosen) return false;
     for (const AnimatorCondition& cond : chosen->conditions)
-        if (cond.mode == ConditionMode::Trigger) values_[cond.parameter].b = false;
+        if (cond.mode == ConditionMode::Trigger) values_[static_cast<size_t>(cond.parameter)].b = false;
     switchTo(chosen->to, chosen->duration, chosen->offset);
     return true;
 }
@@ -418,13 +420,13 @@ bool Animator::takeTransition(float from, float to) {
 // ---- posing ----
 
 void Animator::accumulate(int state, float normalizedTime, float weight) {
-    const AnimatorState& s = controller_->states()[state];
+    const AnimatorState& s = controller_->states()[static_cast<size_t>(state)];
     const MotionWeights w = weights(state);
     const int motions[2] = {w.first, w.second};
     const float shares[2] = {weight * (1.0f - w.secondWeight), weight * w.secondWeight};
     for (int k = 0; k < 2; ++k) {
         if (motions[k] < 0 || shares[k] <= 0.0f) continue;
-        const AnimatorMotion& m = s.motions[motions[k]];
+        const AnimatorMotion& m = s.motions[static_cast<size_t>(motions[k])];
         const AnimationClip& clip = *m.clip;
         const float t = clip.loop ? (normalizedTime - std::floor(normalizedTime)) * clip.length
                                   : std::min(normalizedTime, 1.0f) * clip.length;
@@ -432,7 +434,7 @@ void Animator::accumulate(int state, float normalizedTime, float weight) {
         for (size_t i = 0; i < clip.tracks.size(); ++i) {
             const AnimationTrack& track = clip.tracks[i];
             const int channel = m.channels[i];
-            Accumulator& a = accumulators_[channel];
+            Accumulator& a = accumulators_[static_cast<size_t>(channel)];
             const AnimationTrack::Span span = track.locate(t);
             const size_t next = span.fraction > 0.0f ? span.index + 1 : span.index;
             const float u = 1.0f - span.fraction, v = span.fraction;
@@ -442,7 +444,8 @@ void Animator::accumulate(int state, float normalizedTime, float weight) {
                 const Quaternion& q1 = track.rotations[next];
                 Quaternion q{q0.x * u + q1.x * v, q0.y * u + q1.y * v, q0.z * u + q1.z * v, q0.w * u + q1.w * v};
                 // Sum in the rest pose's hemisphere so opposite signs do not cancel.
-                const float sign = Quaternion::Dot(q, bindings_[channel].restRotation) < 0 ? -share : share;
+                const float sign =
+                    Quaternion::Dot(q, bindings_[static_cast<size_t>(channel)].restRotation) < 0 ? -share : share;
                 a.x += q.x * sign;
                 a.y += q.y * sign;
                 a.z += q.z * sign;

@@ -97,7 +97,7 @@ private:
             AssetNode param = blend["parameter"];
             s.blendParameter = c_.parameterIndex(param.string());
             if (s.blendParameter < 0) param.fail("unknown parameter \"" + param.string() + "\"");
-            if (c_.parameters_[s.blendParameter].type != AnimatorParameterType::Float)
+            if (c_.parameters_[static_cast<size_t>(s.blendParameter)].type != AnimatorParameterType::Float)
                 param.fail("a blend tree blends on a float parameter");
             AssetNode motions = blend["motions"];
             if (motions.size() == 0) motions.fail("a blend tree needs at least one motion");
@@ -168,7 +168,7 @@ private:
         if (t.from == AnimatorTransition::kAnyState)
             c_.anyState_.push_back(index);
         else
-            c_.states_[t.from].transitions.push_back(index);
+            c_.states_[static_cast<size_t>(t.from)].transitions.push_back(index);
         c_.transitions_.push_back(std::move(t));
     }
 
@@ -178,7 +178,7 @@ private:
         AssetNode param = node["parameter"];
         c.parameter = c_.parameterIndex(param.string());
         if (c.parameter < 0) param.fail("unknown parameter \"" + param.string() + "\"");
-        const AnimatorParameterType type = c_.parameters_[c.parameter].type;
+        const AnimatorParameterType type = c_.parameters_[static_cast<size_t>(c.parameter)].type;
         c.mode = parseMode(node["mode"], type);
         const bool numeric = type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
         if (numeric) {

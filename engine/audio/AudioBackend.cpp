@@ -12,8 +12,9 @@ constexpr double kEndTolerance = 1e-6;
 } // namespace
 
 AudioBackend::Voice* AudioBackend::voiceAt(int voice) {
-    if (voice < 0 || voice >= static_cast<int>(voices_.size()) || !voices_[voice].inUse) return nullptr;
-    return &voices_[voice];
+    if (voice < 0 || voice >= static_cast<int>(voices_.size()) || !voices_[static_cast<size_t>(voice)].inUse)
+        return nullptr;
+    return &voices_[static_cast<size_t>(voice)];
 }
 
 const AudioBackend::Voice* AudioBackend::voiceAt(int voice) const {
@@ -40,8 +41,8 @@ int AudioBackend::acquireVoice() {
         free_.push_back(id);
         return -1;
     }
-    voices_[id] = Voice{};
-    voices_[id].inUse = true;
+    voices_[static_cast<size_t>(id)] = Voice{};
+    voices_[static_cast<size_t>(id)].inUse = true;
     return id;
 }
 
@@ -112,7 +113,7 @@ float AudioBackend::position(int voice) const {
 void AudioBackend::update(float unscaledSeconds) {
     const bool deviceEnds = reportsEnds();
     for (int id = 0; id < static_cast<int>(voices_.size()); ++id) {
-        Voice& v = voices_[id];
+        Voice& v = voices_[static_cast<size_t>(id)];
         if (!v.inUse) continue;
         // A report for a voice we no longer count as playing is stale; take it either way.
         if (deviceEnds && takeEnded(id) && v.playing) {

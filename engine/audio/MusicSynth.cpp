@@ -317,7 +317,7 @@ std::vector<float> anthem(int team) {
     for (size_t slot = 0; slot + 1 < progression.size(); slot += waltz ? 1 : 2)
         t.paste(drum, static_cast<double>(slot) * beatsPerSlot * beat, 0.3f);
     // A roll into the last chord, a cymbal on it.
-    for (int i = 0; i < 6; ++i) t.paste(drum, finalAt * beat - (6 - i) * 0.06, 0.05f + 0.02f * i);
+    for (int i = 0; i < 6; ++i) t.paste(drum, finalAt * beat - (6 - i) * 0.06, 0.05f + 0.02f * static_cast<float>(i));
     t.paste(drum, finalAt * beat, 0.38f);
     crash(t, finalAt * beat, 0.12f);
     t.soften();

@@ -21,7 +21,8 @@ std::array<std::atomic<bool>, SdlMixerBackend::kMaxVoices> gEnded;
 bool gOpen = false;
 
 void SDLCALL onChannelFinished(int channel) {
-    if (channel >= 0 && channel < SdlMixerBackend::kMaxVoices) gEnded[channel].store(true, std::memory_order_release);
+    if (channel >= 0 && channel < SdlMixerBackend::kMaxVoices)
+        gEnded[static_cast<size_t>(channel)].store(true, std::memory_order_release);
 }
 
 // Catmull-Rom through four neighbouring samples, `t` in [0, 1) between x1 and x2.
@@ -108,7 +109,7 @@ bool SdlMixerBackend::openVoice(int voice) {
             return false;
         }
     }
-    gEnded[voice].store(false);
+    gEnded[static_cast<size_t>(voice)].store(false);
     return true;
 }
 
@@ -116,7 +117,7 @@ bool SdlMixerBackend::startVoice(int voice, const std::shared_ptr<const AudioCli
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return false;
     Mix_Volume(voice, mixVolume(volume));
-    gEnded[voice].store(false);
+    gEnded[static_cast<size_t>(voice)].store(false);
     if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) != voice) {
         Log::get("audio")->warn("cannot play '{}': {}", clip->name(), Mix_GetError());
         return false;
@@ -126,7 +127,7 @@ bool SdlMixerBackend::startVoice(int voice, const std::shared_ptr<const AudioCli
 
 void SdlMixerBackend::haltVoice(int voice) {
     Mix_HaltChannel(voice); // runs the finished callback here, on this thread, if it was playing
-    gEnded[voice].store(false);
+    gEnded[static_cast<size_t>(voice)].store(false);
 }
 
 void SdlMixerBackend::pauseVoice(int voice) { Mix_Pause(voice); }
@@ -135,7 +136,9 @@ void SdlMixerBackend::resumeVoice(int voice) { Mix_Resume(voice); }
 
 void SdlMixerBackend::volumeVoice(int voice, float volume) { Mix_Volume(voice, mixVolume(volume)); }
 
-bool SdlMixerBackend::takeEnded(int voice) { return gEnded[voice].exchange(false, std::memory_order_acq_rel); }
+bool SdlMixerBackend::takeEnded(int voice) {
+    return gEnded[static_cast<size_t>(voice)].exchange(false, std::memory_order_acq_rel);
+}
 
 Mix_Chunk* SdlMixerBackend::chunkFor(const std::shared_ptr<const AudioClip>& clip) {
     auto it = converted_.find(clip.get());

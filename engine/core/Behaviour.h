@@ -32,9 +32,9 @@ public:
     // told so by the first call of its empty default, and the loop stops calling it: most
     // behaviours (renderers, colliders, controls) have none of them.
     virtual void Start() {}
-    virtual void FixedUpdate() { perFrame_ &= ~kFixedUpdate; }
-    virtual void Update() { perFrame_ &= ~kUpdate; }
-    virtual void LateUpdate() { perFrame_ &= ~kLateUpdate; }
+    virtual void FixedUpdate() { perFrame_ &= static_cast<uint8_t>(~kFixedUpdate); }
+    virtual void Update() { perFrame_ &= static_cast<uint8_t>(~kUpdate); }
+    virtual void LateUpdate() { perFrame_ &= static_cast<uint8_t>(~kLateUpdate); }
 
     // Contacts, delivered after each physics step
     virtual void OnCollisionEnter(Collision&) {}

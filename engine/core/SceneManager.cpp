@@ -105,7 +105,8 @@ bool SceneManager::processPendingLoad() {
     if (!gAsync) return false;
     if (gAsync->framesLeft_ > 0) {
         --gAsync->framesLeft_;
-        gAsync->progress_ = 0.9f * (1.0f - static_cast<float>(gAsync->framesLeft_) / std::max(1, asyncLoadFrames));
+        gAsync->progress_ =
+            0.9f * (1.0f - static_cast<float>(gAsync->framesLeft_) / static_cast<float>(std::max(1, asyncLoadFrames)));
         return false;
     }
     gAsync->progress_ = 0.9f;

@@ -104,8 +104,8 @@ struct PhysicsWorld::PairFilter : btOverlapFilterCallback {
 
 // The nearest collider on a layer of the mask, triggers optionally.
 struct PhysicsWorld::RayFilter : btCollisionWorld::ClosestRayResultCallback {
-    RayFilter(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers)
-        : ClosestRayResultCallback(from, to), layerMask(layerMask), hitTriggers(hitTriggers) {}
+    RayFilter(const btVector3& from, const btVector3& to, int mask, bool triggers)
+        : ClosestRayResultCallback(from, to), layerMask(mask), hitTriggers(triggers) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!(proxy->m_collisionFilterGroup & layerMask)) return false;
@@ -129,8 +129,8 @@ struct PhysicsWorld::RayFilter : btCollisionWorld::ClosestRayResultCallback {
 
 // Every trigger a fast body's shape crosses between two poses, but those it already touched.
 struct PhysicsWorld::TriggerSweep : btCollisionWorld::ConvexResultCallback {
-    TriggerSweep(const btCollisionObject* self, const Collider* collider, const ContactTracker& tracker)
-        : self(self), collider(collider), tracker(tracker) {}
+    TriggerSweep(const btCollisionObject* body, const Collider* bodyCollider, const ContactTracker& contacts)
+        : self(body), collider(bodyCollider), tracker(contacts) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!ConvexResultCallback::needsCollision(proxy)) return false;

@@ -56,7 +56,7 @@ struct Bitmap {
         int y0 = static_cast<int>(std::floor(cy - r - soft)), y1 = static_cast<int>(std::ceil(cy + r + soft));
         for (int y = std::max(0, y0); y <= std::min(height - 1, y1); ++y)
             for (int x = std::max(0, x0); x <= std::min(width - 1, x1); ++x) {
-                float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+                float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
                 float cover = std::clamp((r - d) / soft + 0.5f, 0.0f, 1.0f);
                 if (cover > 0) blend(x, y, c, cover);
             }
@@ -71,7 +71,7 @@ struct Bitmap {
         if (std::fabs(area) < 1e-6f) return;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
-                float px = x + 0.5f, py = y + 0.5f;
+                float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
                 float w0 = ((bx - px) * (cy - py) - (by - py) * (cx - px)) / area;
                 float w1 = ((cx - px) * (ay - py) - (cy - py) * (ax - px)) / area;
                 float w2 = 1 - w0 - w1;

@@ -80,7 +80,8 @@ std::shared_ptr<Mesh> makeBox(const Vector3& size) {
         {Vector3{0, 0, 1}, Vector3{-1, 0, 0}, Vector3{0, 1, 0}},
         {Vector3{0, 0, -1}, Vector3{1, 0, 0}, Vector3{0, 1, 0}},
     }};
-    for (const auto& [n, u, v] : faces) {
+    for (const auto& face : faces) {
+        const Vector3 &n = face[0], &u = face[1], &v = face[2];
         auto corner = [&](float su, float sv) {
             Vector3 p = n + u * su + v * sv;
             return vertex(*mesh, Vector3::Scale(p, h), n, {(su + 1) * 0.5f, (sv + 1) * 0.5f});
@@ -106,11 +107,11 @@ std::shared_ptr<Mesh> makeRoundedBox(const Vector3& size, float radius, const De
         std::vector<float> c;
         float in = half - radius;
         for (int i = 0; i <= kCornerSteps; ++i) {
-            float a = Mathf::PI * 0.5f * (1.0f - static_cast<float>(i) / kCornerSteps);
+            float a = Mathf::PI * 0.5f * (1.0f - static_cast<float>(i) / static_cast<float>(kCornerSteps));
             c.push_back(-in - radius * std::sin(a));
         }
         for (int i = kCornerSteps; i >= 0; --i) {
-            float a = Mathf::PI * 0.5f * (1.0f - static_cast<float>(i) / kCornerSteps);
+            float a = Mathf::PI * 0.5f * (1.0f - static_cast<float>(i) / static_cast<float>(kCornerSteps));
             float x = in + radius * std::sin(a);
             if (x > c.back() + 1e-6f) c.push_back(x);
         }
@@ -163,8 +164,9 @@ std::shared_ptr<Mesh> makeSphere(float r, const Detail& detail) {
     std::vector<ProfilePoint> profile;
     const int kRings = detail.rings;
     for (int i = 0; i <= kRings; ++i) {
-        float a = -Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / kRings;
-        profile.push_back({r * std::cos(a), r * std::sin(a), std::cos(a), std::sin(a), static_cast<float>(i) / kRings});
+        float a = -Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / static_cast<float>(kRings);
+        profile.push_back({r * std::cos(a), r * std::sin(a), std::cos(a), std::sin(a),
+                           static_cast<float>(i) / static_cast<float>(kRings)});
     }
     lathe(*mesh, profile, detail.segments);
     mesh->markChanged();
@@ -181,7 +183,8 @@ std::shared_ptr<Mesh> makeCapsule(float r, float height, const Detail& detail) {
     for (int cap = 0; cap < 2; ++cap) {
         float centre = cap == 0 ? -half : half;
         for (int i = 0; i <= kCapSteps; ++i) {
-            float a = Mathf::PI * 0.5f * (static_cast<float>(i) / kCapSteps - (cap == 0 ? 1.0f : 0.0f));
+            float a =
+                Mathf::PI * 0.5f * (static_cast<float>(i) / static_cast<float>(kCapSteps) - (cap == 0 ? 1.0f : 0.0f));
             float y = centre + r * std::sin(a);
             float arc = cap == 0 ? r * (a + Mathf::PI * 0.5f) : r * Mathf::PI * 0.5f + 2 * half + r * a;
             profile.push_back({r * std::cos(a), y, std::cos(a), std::sin(a), arc / total});

@@ -20,7 +20,7 @@ uint32_t mix32(uint32_t x) {
 
 uint32_t hashString(const std::string& s) {
     uint32_t h = 2166136261U;
-    for (unsigned char c : s) h = (h ^ c) * 16777619U;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619U;
     return mix32(h);
 }
 
@@ -54,7 +54,8 @@ float fbm(int px, int py, int w, int h, int cells, int octaves, uint32_t seed) {
     float sum = 0, amp = 0.5f, norm = 0;
     for (int o = 0; o < octaves; ++o) {
         int cx = cells << o, cy = std::max(1, (cells * h / w)) << o;
-        sum += amp * valueNoise(static_cast<float>(px) * cx / w, static_cast<float>(py) * cy / h, cx, cy,
+        sum += amp * valueNoise(static_cast<float>(px) * static_cast<float>(cx) / static_cast<float>(w),
+                                static_cast<float>(py) * static_cast<float>(cy) / static_cast<float>(h), cx, cy,
                                 seed + static_cast<uint32_t>(o) * 101U);
         norm += amp;
         amp *= 0.5f;
@@ -261,7 +262,7 @@ Bitmap ProceduralTextures::grass(const Color& light, const Color& dark) {
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             // A soft edge between the stripes, where the mower's passes overlap.
-            float edge = std::min(std::abs(x - kSize / 2), std::min(x, kSize - x)) / 6.0f;
+            float edge = static_cast<float>(std::min(std::abs(x - kSize / 2), std::min(x, kSize - x))) / 6.0f;
             float t = x < kSize / 2 ? 0.0f : 1.0f;
             if (edge < 1.0f) t = Mathf::LerpUnclamped(0.5f, t, edge);
             Color base = Color::Lerp(light, dark, t);
@@ -369,7 +370,7 @@ Bitmap ProceduralTextures::adBoard(uint32_t seed) {
         Color fg = dice.unit() < 0.5f ? Color::white() : Color::rgb8(250, 215, 40);
         int x0 = p * kPanel;
         img.fillRect(x0, 0, x0 + kPanel, kH, bg);
-        float cx = x0 + kPanel * 0.5f, cy = kH * 0.5f;
+        float cx = static_cast<float>(x0) + kPanel * 0.5f, cy = kH * 0.5f;
         switch (dice.below(4)) {
         case 0:
             img.disc(cx - 30, cy, 18, fg);
@@ -377,7 +378,7 @@ Bitmap ProceduralTextures::adBoard(uint32_t seed) {
             break;
         case 1:
             for (int i = 0; i < 3; ++i) {
-                float ox = x0 + 24.0f + i * 30.0f;
+                float ox = static_cast<float>(x0) + 24.0f + static_cast<float>(i) * 30.0f;
                 img.triangle(ox, 12, ox + 22, cy, ox, kH - 12, fg);
             }
             break;

@@ -33,7 +33,10 @@ const Bitmap& background() {
         const Color centre = Color::rgb8(78, 158, 62), edge = Color::rgb8(22, 78, 30);
         for (int y = 0; y < b.height; ++y)
             for (int x = 0; x < b.width; ++x) {
-                float dx = (x - b.width * 0.5f) / (b.width * 0.6f), dy = (y - b.height * 0.45f) / (b.height * 0.8f);
+                float dx = (static_cast<float>(x) - static_cast<float>(b.width) * 0.5f) /
+                           (static_cast<float>(b.width) * 0.6f),
+                      dy = (static_cast<float>(y) - static_cast<float>(b.height) * 0.45f) /
+                           (static_cast<float>(b.height) * 0.8f);
                 Color c = Color::Lerp(centre, edge, std::sqrt(dx * dx + dy * dy));
                 bool light = static_cast<int>((static_cast<float>(x) + static_cast<float>(y) * 0.5f) / 48.0f) % 2 == 0;
                 float k = light ? 1.06f : 0.94f;
@@ -104,16 +107,17 @@ void paintStumps(Bitmap& out, float t) {
 // Draws `src` scaled by `scale` with its centre at (cx, cy), coloured by `tint`, brightened along
 // a moving diagonal band at `shineX` (pixels of the frame; negative: none).
 void paintScaled(Bitmap& out, const Bitmap& src, float cx, float cy, float scale, const Color& tint, float shineX) {
-    const float w = src.width * scale, h = src.height * scale;
+    const float w = static_cast<float>(src.width) * scale, h = static_cast<float>(src.height) * scale;
     const int x0 = std::max(0, static_cast<int>(cx - w * 0.5f)),
               x1 = std::min(out.width, static_cast<int>(cx + w * 0.5f) + 1);
     const int y0 = std::max(0, static_cast<int>(cy - h * 0.5f)),
               y1 = std::min(out.height, static_cast<int>(cy + h * 0.5f) + 1);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            float sx = (x + 0.5f - (cx - w * 0.5f)) / scale - 0.5f, sy = (y + 0.5f - (cy - h * 0.5f)) / scale - 0.5f;
+            float sx = (static_cast<float>(x) + 0.5f - (cx - w * 0.5f)) / scale - 0.5f,
+                  sy = (static_cast<float>(y) + 0.5f - (cy - h * 0.5f)) / scale - 0.5f;
             int ix = static_cast<int>(std::floor(sx)), iy = static_cast<int>(std::floor(sy));
-            float fx = sx - ix, fy = sy - iy;
+            float fx = sx - static_cast<float>(ix), fy = sy - static_cast<float>(iy);
             Color acc{0, 0, 0, 0};
             for (int k = 0; k < 4; ++k) {
                 int px = ix + (k & 1), py = iy + (k >> 1);
@@ -195,11 +199,12 @@ void VideoPlayer::paintFrame(double seconds, Bitmap& out, const Bitmap* title) {
     }
     if (title && t >= kTitleIn) {
         float u = ease((t - kTitleIn) / (kTitleFull - kTitleIn));
-        float fit = std::min(1.0f, (out.width - 60.0f) / static_cast<float>(title->width));
+        float fit = std::min(1.0f, (static_cast<float>(out.width) - 60.0f) / static_cast<float>(title->width));
         float scale = fit * Mathf::LerpUnclamped(1.5f, 1.0f, u);
-        float shine = t > 3.0f && t < 3.8f ? (t - 3.0f) / 0.8f * (out.width + 200.0f) - 100.0f : -1.0f;
-        paintScaled(out, *title, out.width * 0.5f + 4, 128 + 5, scale, {0, 0, 0, 0.45f * u}, -1.0f);
-        paintScaled(out, *title, out.width * 0.5f, 128, scale, {1, 1, 1, u}, shine);
+        float shine =
+            t > 3.0f && t < 3.8f ? (t - 3.0f) / 0.8f * (static_cast<float>(out.width) + 200.0f) - 100.0f : -1.0f;
+        paintScaled(out, *title, static_cast<float>(out.width) * 0.5f + 4, 128 + 5, scale, {0, 0, 0, 0.45f * u}, -1.0f);
+        paintScaled(out, *title, static_cast<float>(out.width) * 0.5f, 128, scale, {1, 1, 1, u}, shine);
     }
     if (t > kFadeOut) {
         float k = 1.0f - Mathf::Clamp01((t - kFadeOut) / (clipLength - kFadeOut));

@@ -258,9 +258,9 @@ std::string dumpUi() {
             e["kind"] = "scrollrect";
         } else if (enabledOn<SwipeArea>(obj)) {
             e["kind"] = "swipearea";
-        } else if (auto* t = dynamic_cast<Text*>(n.graphic)) {
+        } else if (auto* label = dynamic_cast<Text*>(n.graphic)) {
             e["kind"] = "text";
-            text = t->text, hasText = true;
+            text = label->text, hasText = true;
         } else if (dynamic_cast<Image*>(n.graphic)) {
             e["kind"] = "image";
         } else {

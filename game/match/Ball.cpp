@@ -285,8 +285,11 @@ void Ball::sixAndCheer(float volume) {
     if (!sound) return;
     sound->playsound(sound->effect2, sound->sixeffect3, volume);
     if (!sound->cheerSound.empty())
-        sound->playsound(sound->effect3,
-                         sound->cheerSound[engine::Random::Range(0, static_cast<int>(sound->cheerSound.size()))], 1.0f);
+        sound->playsound(
+            sound->effect3,
+            sound
+                ->cheerSound[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(sound->cheerSound.size())))],
+            1.0f);
 }
 
 void Ball::playHitSound() {

@@ -84,8 +84,8 @@ void Fielder2::changeFielderState(int s) {
     }
 }
 
-void Fielder2::playAnimation(int target) {
-    const auto anim = static_cast<AnimState>(target);
+void Fielder2::playAnimation(int clip) {
+    const auto anim = static_cast<AnimState>(clip);
     float blend = 0.0f;
     switch (anim) {
     case AnimState::idle:

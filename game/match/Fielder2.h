@@ -38,7 +38,7 @@ public:
     // run, stand or idle (back at his place); other values change nothing.
     void changeFielderState(int s);
     // idle, run, walk or pick on the figure's animator; other values change nothing.
-    void playAnimation(int target);
+    void playAnimation(int clip);
 
 private:
     void faceTarget();

@@ -141,7 +141,8 @@ void GameManager::Start() {
             if (Loft* loft = b->GetComponent<Loft>()) loft->StartTimer();
     }
     TutorialForce();
-    if (grassMaterial && grassTexs.size() >= 2) grassMaterial->mainTexture = grassTexs[engine::Random::Range(0, 2)];
+    if (grassMaterial && grassTexs.size() >= 2)
+        grassMaterial->mainTexture = grassTexs[static_cast<size_t>(engine::Random::Range(0, 2))];
 }
 
 // ---- Set-up
@@ -196,11 +197,14 @@ void GameManager::setupEnviroement() {
 
 void GameManager::AllEnvironments() {
     const int i = engine::PlayerPrefs::GetInt("LastSelectedEnv", 0);
-    if (i >= 0 && i < static_cast<int>(allSkybox.size())) engine::RenderSettings::skybox = allSkybox[i];
-    if (i >= 0 && i < static_cast<int>(allEnvironments.size())) setActive(allEnvironments[i], true);
+    if (i >= 0 && i < static_cast<int>(allSkybox.size()))
+        engine::RenderSettings::skybox = allSkybox[static_cast<size_t>(i)];
+    if (i >= 0 && i < static_cast<int>(allEnvironments.size()))
+        setActive(allEnvironments[static_cast<size_t>(i)], true);
     MenuManger* mm = MenuManger::instancee;
     if (mm && mm->currentLevel >= 0 && mm->currentLevel < static_cast<int>(mm->allLevels.size()) &&
-        mm->allLevels[mm->currentLevel].type == Levels::LEVELTYPE::BALL && playerMaterial && enemyMaterial)
+        mm->allLevels[static_cast<size_t>(mm->currentLevel)].type == Levels::LEVELTYPE::BALL && playerMaterial &&
+        enemyMaterial)
         swapKits();
     TutorialPref();
 }
@@ -406,7 +410,7 @@ void GameManager::addBall() {
         ++ballno;
         if (ballno == 6) changeMenuState(MenuManger::MenuState::OVER);
         if (auto* board = scoreBoard(); board && currenti >= 0 && currenti < static_cast<int>(board->entries.size()))
-            ++board->entries[currenti].nOfballs;
+            ++board->entries[static_cast<size_t>(currenti)].nOfballs;
         (current == 1 ? player2ball : player1ball) += 1;
     }
     setOverText();

@@ -123,8 +123,8 @@ public:
     void simpleout();
 
     // Strokes
-    void playBatsMan(int target);
-    void Case_Macanizm(int target);
+    void playBatsMan(int button);
+    void Case_Macanizm(int stroke);
     void LoftSetting();
     void enableHit();
     void EnablePull();

@@ -82,7 +82,7 @@ void GameManager::setupScoreValues() {
                             list.size());
             return nullptr;
         }
-        return &list[mm->currentLevel];
+        return &list[static_cast<size_t>(mm->currentLevel)];
     };
     auto takeLevel = [&](const Levels* L) {
         if (!L) return;
@@ -166,7 +166,8 @@ void GameManager::setBatsmenLines() {
     if (!h || !mm) return;
     const auto& names = bowlingMode() ? mm->myEnemyPlayerNames : mm->myTeamPlayerNames;
     auto line = [&](int index, int runs, int balls) {
-        const std::string name = index >= 0 && index < static_cast<int>(names.size()) ? names[index] : std::string();
+        const std::string name =
+            index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<size_t>(index)] : std::string();
         return name + " " + std::to_string(runs) + "(" + std::to_string(balls) + ")";
     };
     setText(h->play1, line(player1index, player1score, player1ball));

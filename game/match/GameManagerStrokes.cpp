@@ -26,9 +26,9 @@ bool fitsLesson(int t, Stroke s) {
 }
 } // namespace
 
-void GameManager::playBatsMan(int target) {
+void GameManager::playBatsMan(int button) {
     const int t = tutorialState();
-    Stroke stroke = static_cast<Stroke>(target);
+    Stroke stroke = static_cast<Stroke>(button);
     if (fitsLesson(t, stroke)) {
         if (swipeManager) swipeManager->canSwipe = false;
         engine::Time::timeScale = 1.0f;
@@ -41,11 +41,11 @@ void GameManager::playBatsMan(int target) {
     if (BatScript) BatScript->playAnimation(static_cast<int>(stroke));
 }
 
-void GameManager::Case_Macanizm(int target) {
+void GameManager::Case_Macanizm(int stroke) {
     if (!BallScript) return;
     const bool lesson = inLesson(tutorialState());
     if (!lesson && isLoftReady) Invoke(&GameManager::LoftSetting, 2.0f);
-    if (auto c = OutcomeTable::outcome(BallScript->powerState, target, lesson, isLoftReady)) BallScript->casee = *c;
+    if (auto c = OutcomeTable::outcome(BallScript->powerState, stroke, lesson, isLoftReady)) BallScript->casee = *c;
 }
 
 void GameManager::LoftSetting() {}

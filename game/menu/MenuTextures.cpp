@@ -29,7 +29,9 @@ float segmentCover(float px, float py, float ax, float ay, float bx, float by, f
 void line(Bitmap& img, float ax, float ay, float bx, float by, float width, const Color& c) {
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x)
-            if (float cover = segmentCover(x + 0.5f, y + 0.5f, ax, ay, bx, by, width * 0.5f); cover > 0)
+            if (float cover = segmentCover(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, ax, ay, bx, by,
+                                           width * 0.5f);
+                cover > 0)
                 img.blend(x, y, c, cover);
 }
 
@@ -37,7 +39,7 @@ void line(Bitmap& img, float ax, float ay, float bx, float by, float width, cons
 void arc(Bitmap& img, float cx, float cy, float r, float width, float halfAngle, const Color& c) {
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
-            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
             if (dx <= 0 || std::fabs(std::atan2(dy, dx)) > halfAngle) continue;
             const float cover = std::clamp(width * 0.5f - std::fabs(std::hypot(dx, dy) - r) + 0.5f, 0.0f, 1.0f);
             if (cover > 0) img.blend(x, y, c, cover);

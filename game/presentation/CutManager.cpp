@@ -72,7 +72,7 @@ Entry* entry(int row) {
     MenuManger* mm = menu();
     ScoreBoardMenu* board = mm && mm->ScoreBoardPanel ? mm->ScoreBoardPanel->GetComponent<ScoreBoardMenu>() : nullptr;
     if (!board || row < 0 || row >= static_cast<int>(board->entries.size())) return nullptr;
-    return &board->entries[row];
+    return &board->entries[static_cast<size_t>(row)];
 }
 
 std::shared_ptr<engine::Texture> iconOf(const Team* team) {

@@ -295,11 +295,11 @@ void HudManager::setOverState(const std::string& temp) {
     }
 }
 
-void HudManager::sethitValue(int target) {
+void HudManager::sethitValue(int hit) {
     const GM m = mode();
     if (m == GM::BOWLING || m == GM::LEVELS_BALL || m == GM::NETPRACTICE) return;
     if (auto* slider = batingSlider ? batingSlider->GetComponent<engine::Slider>() : nullptr)
-        slider->setValue(static_cast<float>(target));
+        slider->setValue(static_cast<float>(hit));
 }
 
 void HudManager::updateCFlag(int i) {

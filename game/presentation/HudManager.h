@@ -66,7 +66,7 @@ public:
     void setDescription();
     void setupManager();
     void setOverState(const std::string& temp);
-    void sethitValue(int target);
+    void sethitValue(int hit);
     void updateCFlag(int i);
 
     // Tutorial

@@ -13,7 +13,7 @@ void TutorialListiner::Awake() {
 void TutorialListiner::showOnly(int page) {
     const auto all = pages();
     for (int i = 0; i < pageCount; ++i)
-        if (all[i]) all[i]->SetActive(i + 1 == page);
+        if (all[static_cast<size_t>(i)]) all[static_cast<size_t>(i)]->SetActive(i + 1 == page);
 }
 
 void TutorialListiner::refresh() {

@@ -46,7 +46,9 @@ void line(Bitmap& img, float ax, float ay, float bx, float by, float width, cons
               y1 = std::min(img.height - 1, static_cast<int>(std::max(ay, by) + width));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            if (float cover = segmentCover(x + 0.5f, y + 0.5f, ax, ay, bx, by, width * 0.5f); cover > 0)
+            if (float cover = segmentCover(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, ax, ay, bx, by,
+                                           width * 0.5f);
+                cover > 0)
                 img.blend(x, y, c, cover);
 }
 

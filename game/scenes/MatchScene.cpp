@@ -243,8 +243,8 @@ void MatchScene::build() {
     auto* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
     gm->allEnvironments.assign(StadiumDressing::stadiumCount, nullptr);
     gm->allSkybox.assign(StadiumDressing::stadiumCount, nullptr);
-    gm->allEnvironments[ground.stadiumIndex] = root;
-    gm->allSkybox[ground.stadiumIndex] = ground.sky;
+    gm->allEnvironments[static_cast<size_t>(ground.stadiumIndex)] = root;
+    gm->allSkybox[static_cast<size_t>(ground.stadiumIndex)] = ground.sky;
     gm->grassMaterial = ground.grassMaterial;
     gm->grassTexs.assign(ground.grassTextures.begin(), ground.grassTextures.end());
     if (mm) {

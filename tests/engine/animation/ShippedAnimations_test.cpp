@@ -29,7 +29,7 @@ std::vector<std::string> eventNames(const AnimationClip& clip) {
 const AnimatorState& state(const AnimatorController& c, const std::string& name) {
     const int i = c.stateIndex(name);
     EXPECT_GE(i, 0) << c.file() << " has no state " << name;
-    return c.states()[std::max(i, 0)];
+    return c.states()[static_cast<size_t>(std::max(i, 0))];
 }
 
 } // namespace
@@ -130,16 +130,16 @@ TEST(ShippedAnimations, BlendValuesAndEventsMatchWhatTheGameSends) {
         auto controller = AnimatorController::load(c.controller);
         const AnimatorState& s = state(*controller, c.state);
         ASSERT_GE(s.blendParameter, 0);
-        EXPECT_EQ(controller->parameters()[s.blendParameter].name, "Blend");
+        EXPECT_EQ(controller->parameters()[static_cast<size_t>(s.blendParameter)].name, "Blend");
         for (const auto& [threshold, clip] : c.clipAt) {
             auto it = std::find_if(s.motions.begin(), s.motions.end(),
-                                   [&](const AnimatorMotion& m) { return m.threshold == threshold; });
+                                   [&t = threshold](const AnimatorMotion& m) { return m.threshold == t; });
             ASSERT_NE(it, s.motions.end()) << threshold;
             EXPECT_EQ(it->clip->name, clip) << threshold;
         }
         for (const auto& [clip, events] : c.events) {
             auto it = std::find_if(s.motions.begin(), s.motions.end(),
-                                   [&](const AnimatorMotion& m) { return m.clip->name == clip; });
+                                   [&name = clip](const AnimatorMotion& m) { return m.clip->name == name; });
             ASSERT_NE(it, s.motions.end()) << clip;
             EXPECT_EQ(eventNames(*it->clip), events) << clip;
         }

@@ -274,7 +274,8 @@ void otherFormat(const fs::path& file) {
 }
 void truncatedDatabase(const fs::path& file) {
     PlayerPrefs::open(file);
-    for (int i = 0; i < 400; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+    for (int i = 0; i < 400; ++i)
+        PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
     PlayerPrefs::close();
     const auto size = fs::file_size(file);
     ASSERT_GT(size, 8u * 4096);
@@ -317,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(PlayerPrefsTest, UnreadableFileTest,
                          ::testing::Values(UnreadableCase{"GarbageBytes", garbage, true},
                                            UnreadableCase{"AnotherFormat", otherFormat, false},
                                            UnreadableCase{"TruncatedDatabase", truncatedDatabase, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // Runs as root, where permissions do not stop writes: a parent that is a file does.
 TEST_F(PlayerPrefsTest, UnwritableFolderKeepsValuesInMemoryLogsOnceAndRetries) {

@@ -85,7 +85,7 @@ TEST(MeshLibrary, SolidShapesAreClosed) {
         // Every edge of a closed surface is shared by exactly two triangles, once each way.
         std::map<std::pair<std::tuple<long, long, long>, std::tuple<long, long, long>>, int> edges;
         for (size_t i = 0; i < mesh->indices.size(); i += 3)
-            for (int k = 0; k < 3; ++k) {
+            for (size_t k = 0; k < 3; ++k) {
                 auto from = cell(mesh->vertices[mesh->indices[i + k]].position);
                 auto to = cell(mesh->vertices[mesh->indices[i + (k + 1) % 3]].position);
                 ++edges[{from, to}];

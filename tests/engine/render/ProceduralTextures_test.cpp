@@ -52,7 +52,8 @@ TEST(ProceduralTextures, GameDataNamesPaintOnFirstUseAndOnlyThen) {
         std::set<uint32_t> colours;
         const auto& px = t->pixels();
         for (size_t i = 0; i < px.size(); i += 4)
-            colours.insert(px[i] | px[i + 1] << 8 | px[i + 2] << 16 | static_cast<uint32_t>(px[i + 3]) << 24);
+            colours.insert(static_cast<uint32_t>(px[i] | px[i + 1] << 8 | px[i + 2] << 16) |
+                           static_cast<uint32_t>(px[i + 3]) << 24);
         EXPECT_GE(colours.size(), 3u);
         uint64_t revision = t->revision();
         t->pixels();

@@ -11,7 +11,7 @@ namespace {
 float meanOf(const Bitmap& b, int channel) {
     double sum = 0;
     for (size_t i = static_cast<size_t>(channel); i < b.rgba.size(); i += 4) sum += b.rgba[i];
-    return static_cast<float>(sum / (b.rgba.size() / 4) / 255.0);
+    return static_cast<float>(sum / static_cast<double>(b.rgba.size() / 4) / 255.0);
 }
 
 size_t differingPixels(const Bitmap& a, const Bitmap& b) {
@@ -86,7 +86,8 @@ TEST(VideoPlayerSound, TheSoundtrackLastsAsLongAsThePicture) {
     // Quiet before the ball arrives at the stumps, loud at the crack.
     auto rms = [&](float from, float to) {
         double sum = 0;
-        size_t a = static_cast<size_t>(from * clip->frequency()), b = static_cast<size_t>(to * clip->frequency());
+        size_t a = static_cast<size_t>(from * static_cast<float>(clip->frequency())),
+               b = static_cast<size_t>(to * static_cast<float>(clip->frequency()));
         for (size_t i = a; i < b; ++i) sum += clip->sample(i, 0) * clip->sample(i, 0);
         return std::sqrt(sum / static_cast<double>(b - a));
     };

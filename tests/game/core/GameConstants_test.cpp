@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GameConstantsSpin::SetSpriner(-1);
                   },
                   {{"U_FreeSpins", 2}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(GameConstantsTest, KeyedGettersReadTheirBuiltKeys) {
     struct Case {

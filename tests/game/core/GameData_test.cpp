@@ -40,7 +40,8 @@ TEST_F(ShippedGameData, WorldCupListCoversEveryStoredTeamNumberWithCodesAtOneToT
         {Levels::WORLDCUPTEAM::SriLanka, "SRI"},   {Levels::WORLDCUPTEAM::Windies, "WIN"},
     };
     for (const auto& [code, shortName] : codes)
-        EXPECT_EQ(data->WorldCup[static_cast<int>(code) + 1].shortName, shortName) << static_cast<int>(code);
+        EXPECT_EQ(data->WorldCup[static_cast<size_t>(static_cast<int>(code) + 1)].shortName, shortName)
+            << static_cast<int>(code);
 }
 
 TEST_F(ShippedGameData, TempListHoldsTheWorldCupIdentities) {

@@ -126,7 +126,7 @@ TEST_F(SceneUtilitiesTest, TextRingPlacesFourLettersRoundTheObjectFacingIt) {
     const float degrees[] = {0, 89, 178, 267};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        GameObject* letter = ring->prefabs[i];
+        GameObject* letter = ring->prefabs[static_cast<size_t>(i)];
         const float a = degrees[i] * engine::Mathf::Deg2Rad;
         expectNear(letter->transform().position(), {c.x + 10 * std::sin(a), c.y, c.z + 10 * std::cos(a)}, "place");
         EXPECT_EQ(letter->transform().GetChild(0)->gameObject().GetComponent<engine::Text>()->text,

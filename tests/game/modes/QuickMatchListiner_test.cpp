@@ -59,8 +59,8 @@ TEST_F(QuickMatchTest, ShowsBothSidesMarkedAndThePlayersTeamLockedForTheComputer
     EXPECT_TRUE(q->teamButtons[0]->interactable);
     EXPECT_EQ(q->mycoins->text, "75");
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(name(q->myteamButtons[i]), mm->WorldCup[static_cast<size_t>(i)].shortName);
-        EXPECT_EQ(name(q->teamButtons[i]), mm->WorldCup[static_cast<size_t>(i)].shortName);
+        EXPECT_EQ(name(q->myteamButtons[static_cast<size_t>(i)]), mm->WorldCup[static_cast<size_t>(i)].shortName);
+        EXPECT_EQ(name(q->teamButtons[static_cast<size_t>(i)]), mm->WorldCup[static_cast<size_t>(i)].shortName);
     }
     // Difficulty 0, written by every menu start, shows as 3.
     EXPECT_EQ(pref("DIFFICULTY"), 3);

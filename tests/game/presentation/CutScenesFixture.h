@@ -31,5 +31,7 @@ protected:
         const engine::Camera* cam = engine::Camera::current();
         return scene && cam && cam->transform().IsChildOf(scene->transform());
     }
-    Entry& entry(int row) { return mm->ScoreBoardPanel->GetComponent<ScoreBoardMenu>()->entries[row]; }
+    Entry& entry(int row) {
+        return mm->ScoreBoardPanel->GetComponent<ScoreBoardMenu>()->entries[static_cast<size_t>(row)];
+    }
 };

@@ -37,8 +37,8 @@ TEST_F(ScoreBoardMenuTest, ShowsTheCardWithTheBatsmenAtTheCreaseMarked) {
     hud.score->text = "41/2";
     setPrefs({{"myCoin", 77}});
     for (int i = 0; i < 11; ++i) {
-        mm->myTeamPlayerNames[i] = "Bat " + std::to_string(i);
-        mm->myEnemyPlayerNames[i] = "Opp " + std::to_string(i);
+        mm->myTeamPlayerNames[static_cast<size_t>(i)] = "Bat " + std::to_string(i);
+        mm->myEnemyPlayerNames[static_cast<size_t>(i)] = "Opp " + std::to_string(i);
     }
     board()->refreshAllEntry();
     board()->entries[0].score = 12;
