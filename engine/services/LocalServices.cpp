@@ -20,6 +20,7 @@ std::unique_ptr<AdNetwork> gAds;
 std::unique_ptr<AnalyticsSink> gAnalytics;
 std::unique_ptr<SocialService> gSocial;
 std::unique_ptr<StoreService> gStore;
+std::unique_ptr<RemoteConfigSource> gRemoteConfig;
 } // namespace
 
 void LocalAdNetwork::showBanner() { log()->info("-------- banner shown --------"); }
@@ -57,15 +58,21 @@ StoreService& Services::store() {
     return slot(gStore, [] { return std::make_unique<LocalStoreService>(); });
 }
 
+RemoteConfigSource& Services::remoteConfig() {
+    return slot(gRemoteConfig, [] { return std::make_unique<LocalRemoteConfigSource>(); });
+}
+
 void Services::setAds(std::unique_ptr<AdNetwork> s) { gAds = std::move(s); }
 void Services::setAnalytics(std::unique_ptr<AnalyticsSink> s) { gAnalytics = std::move(s); }
 void Services::setSocial(std::unique_ptr<SocialService> s) { gSocial = std::move(s); }
 void Services::setStore(std::unique_ptr<StoreService> s) { gStore = std::move(s); }
+void Services::setRemoteConfig(std::unique_ptr<RemoteConfigSource> s) { gRemoteConfig = std::move(s); }
 void Services::resetToLocal() {
     gAds.reset();
     gAnalytics.reset();
     gSocial.reset();
     gStore.reset();
+    gRemoteConfig.reset();
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AnalyticsSink.h"
+#include "engine/services/RemoteConfigSource.h"
 #include "engine/services/SocialService.h"
 #include "engine/services/StoreService.h"
 
@@ -16,11 +17,14 @@ public:
     static AnalyticsSink& analytics();
     static SocialService& social();
     static StoreService& store();
+    // Remote values; the local source has no document, so the defaults hold.
+    static RemoteConfigSource& remoteConfig();
 
     static void setAds(std::unique_ptr<AdNetwork> s);
     static void setAnalytics(std::unique_ptr<AnalyticsSink> s);
     static void setSocial(std::unique_ptr<SocialService> s);
     static void setStore(std::unique_ptr<StoreService> s);
+    static void setRemoteConfig(std::unique_ptr<RemoteConfigSource> s);
     // Back to the local implementations.
     static void resetToLocal();
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/services/Services.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
 #include "game/presentation/ScoreBoardMenu.h"
 
@@ -35,7 +36,7 @@ void applyTexture(engine::Material* material, const std::shared_ptr<engine::Text
 }
 
 void trackAllBatsOffer(const std::string& value) {
-    engine::Services::analytics().logEvent("firebase", "all_bats_offer", {{"action", value}});
+    AnalyticsManager::Instance()->UnlockAllBats_Event_FirebaseAnalytics(value);
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/menu/MatchSceneLoader.h"
@@ -49,7 +50,7 @@ void setHigherMode(GM higherMode) {
     if (MenuManger* mm = menu()) mm->higherMode = higherMode;
 }
 
-void logGameMode(const char* mode) { engine::Services::analytics().logEvent("custom", "Game Mode", {{"Mode", mode}}); }
+void logGameMode(const char* mode) { AnalyticsManager::Instance()->customEvent("Game Mode", {{"Mode", mode}}); }
 
 void show(engine::GameObject* obj, bool on) {
     if (obj) obj->SetActive(on);
@@ -145,6 +146,7 @@ void MainMenuListiner::exposeOperations() {
         {"ShowBanner", &MainMenuListiner::ShowBanner},
         {"LoadStaticAd", &MainMenuListiner::LoadStaticAd},
         {"LeaderBoardButtonClikced", &MainMenuListiner::LeaderBoardButtonClikced},
+        {"readRemoteSettings", &MainMenuListiner::readRemoteSettings},
     };
     for (const auto& [name, op] : ops) exposeMessage(name, [this, op = op] { (this->*op)(); });
     exposeMessage("turnObjectOn", [this](const engine::MessageArg& arg) {
@@ -196,6 +198,7 @@ void MainMenuListiner::readRemoteSettings() {
     read("Loft_IsRewardedInterstitial", [this](const nlohmann::json& doc) {
         member(doc, "Loft_IsRewardedInterstitial", jE.Loft_IsRewardedInterstitial);
     });
+    read("ModeJson", [](const nlohmann::json&) {}); // the button order: read last, it stays in jE
 }
 
 // Screen
@@ -388,7 +391,7 @@ void MainMenuListiner::rateus() {
 
 void MainMenuListiner::OpenGameOnPlayStore(const std::string& appLink) {
     engine::Services::store().openStorePage(appLink);
-    engine::Services::analytics().logEvent("firebase", "CrossPromo", {{"CrossPromoClicked", "OnModeSelection"}});
+    AnalyticsManager::Instance()->CrossPromoClicked_Event_FirebaseAnalytics("OnModeSelection");
 }
 
 void MainMenuListiner::ShowUsereList() {

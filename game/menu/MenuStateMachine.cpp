@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 
@@ -292,8 +293,6 @@ void MenuManger::btn_rate() {
     engine::Services::store().openStorePage(engine::ServiceConfig::get("storePackageId"));
 }
 
-void MenuManger::btn_moreGame() {
-    engine::Services::analytics().logEvent("custom", "More Games", {{"More Game", "1"}});
-}
+void MenuManger::btn_moreGame() { AnalyticsManager::Instance()->customEvent("More Games", {{"More Game", "1"}}); }
 
 void MenuManger::watch_video() {}

@@ -1,6 +1,7 @@
 #include "game/menu/PromotionalMenuListiner.h"
 
 #include "engine/services/Services.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 
@@ -21,7 +22,7 @@ void PromotionalMenuListiner::Awake() {
 void PromotionalMenuListiner::refresh() { toBeat(); }
 
 void PromotionalMenuListiner::gotogame() {
-    engine::Services::analytics().logEvent("custom", "Promotion ", {{"Game Package ", targetlink}});
+    AnalyticsManager::Instance()->customEvent("Promotion ", {{"Game Package ", targetlink}});
     if (MenuManger* mm = MenuManger::instancee) GameConstants::DoPromoDone(mm->currentIndex);
     engine::Services::store().openStorePage(targetlink);
     GameConstants::saveBest(GameConstants::getBest() + 5);

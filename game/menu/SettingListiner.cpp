@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Services.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/menu/MatchSceneLoader.h"
@@ -39,7 +39,7 @@ void SettingListiner::resetCup() {
 }
 
 void SettingListiner::playTitorial() {
-    engine::Services::analytics().logEvent("custom", "Game Mode", {{"Mode", "Net Practice"}});
+    AnalyticsManager::Instance()->customEvent("Game Mode", {{"Mode", "Net Practice"}});
     GameConstants::saveOldTiturial(0);
     GameConstants::saveTiturial(0);
     if (MenuManger* mm = MenuManger::instancee) mm->mode = MenuManger::GAMEMODE::NETPRACTICE;

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
-#include "engine/services/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/menu/MatchSceneLoader.h"
@@ -143,8 +143,7 @@ void VsMenu::btn_play() {
     int wins = 0;
     for (int stage = 0; stage < 3; ++stage) wins += GameConstants::getAsianStage(stage) == 1 ? 1 : 0;
     if (wins >= 2 || GameConstants::getAsianState() <= 2) {
-        engine::Services::analytics().logEvent("custom", "TournamentA",
-                                               {{"Stage", header ? header->text : std::string()}});
+        AnalyticsManager::Instance()->customEvent("TournamentA", {{"Stage", header ? header->text : std::string()}});
         if (MenuManger* mm = MenuManger::instancee) mm->mode = MenuManger::GAMEMODE::TOURNAMENT;
         MatchSceneLoader::load(MenuManger::MenuState::VS);
         return;

@@ -5,6 +5,7 @@
 #include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/presentation/MatchExit.h"
@@ -56,12 +57,12 @@ void BeatPanel::load() {
     if (watchAdButton) watchAdButton->SetActive(true);
     GameConstants::saveCoin(beatCoins);
     if (coinText) coinText->text = std::to_string(GameConstants::getCoin());
-    auto& analytics = engine::Services::analytics();
+    AnalyticsManager& analytics = *AnalyticsManager::Instance();
     if (runs < best)
-        analytics.logEvent("custom", "No of losses ", {{"Loses", "1"}});
+        analytics.customEvent("No of losses ", {{"Loses", "1"}});
     else
-        analytics.logEvent("custom", "No of win ", {{"win", "1"}});
-    if (runs >= 0) analytics.logEvent("custom", "Beat Your Best", {{"Score", scoreBucket(runs)}});
+        analytics.customEvent("No of win ", {{"win", "1"}});
+    if (runs >= 0) analytics.customEvent("Beat Your Best", {{"Score", scoreBucket(runs)}});
 }
 
 void BeatPanel::leave(bool toMatch) {

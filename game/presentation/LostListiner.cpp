@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/services/Services.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/match/GameManager.h"
@@ -43,7 +43,7 @@ void LostListiner::load() {
     MenuManger* mm = MenuManger::instancee;
     if (quitCupButton) quitCupButton->SetActive(mm && mm->mode == GM::TOURNAMENT);
     if (mm && (mm->mode == GM::LEVELS_BAT || mm->mode == GM::LEVELS_BALL)) levelProgress();
-    engine::Services::analytics().logEvent("custom", "No of losses ", {{"Loses", "1"}});
+    AnalyticsManager::Instance()->customEvent("No of losses ", {{"Loses", "1"}});
     engine::Time::timeScale = 1;
     if (mm && mm->mode == GM::TOURNAMENT) tournamentProgress();
 }

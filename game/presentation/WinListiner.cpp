@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/services/Services.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/match/GameManager.h"
@@ -71,7 +71,7 @@ void WinListiner::load() {
     if (margin) margin->text = MatchSummary::margin(true);
     GameConstants::saveCoin(winCoins);
     showCoins();
-    engine::Services::analytics().logEvent("custom", "No of win ", {{"win", "1"}});
+    AnalyticsManager::Instance()->customEvent("No of win ", {{"win", "1"}});
     if (MenuManger* mm = MenuManger::instancee) {
         if (mm->mode == GM::LEVELS_BAT || mm->mode == GM::LEVELS_BALL) levelProgress();
         if (mm->mode == GM::TOURNAMENT) tournamentProgress();
@@ -101,7 +101,7 @@ void WinListiner::levelProgress() {
     }
     GameConstants::saveMatchWinStatus(level, GameConstants::getMySelectedTeam());
     GameConstants::saveMatchWin(GameConstants::getMatchWin() + 1);
-    engine::Services::analytics().logEvent("custom", "LevelNumber", {{"LevelCompleted", std::to_string(level)}});
+    AnalyticsManager::Instance()->customEvent("LevelNumber", {{"LevelCompleted", std::to_string(level)}});
     if (mm.higherMode == GM::LEVELMODE) {
         if (GameConstants::GetLevelMapPref() < level + 1) {
             if (GameConstants::GetLevelMapPref() > 4) {

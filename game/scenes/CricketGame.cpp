@@ -10,6 +10,7 @@
 #include "game/match/Ball.h"
 #include "game/match/GameManager.h"
 #include "game/modes/MatchLauncher.h"
+#include "game/remote/RemoteSetup.h"
 #include "game/scenes/AnthemScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -29,6 +30,8 @@ std::shared_ptr<const GameData> gData;
 std::optional<MatchLauncher::Request> gLaunch;
 // The bot asked for with --autoplay, installed with the first menu.
 std::optional<AutoPlayOptions> gBot;
+// The run's remote configuration and analytics managers, built with the first scene.
+bool gRemoteManagers = false;
 
 const GameData& authoredData() {
     // Read once per process: a load of the menu scene must not touch the disk again.
@@ -126,7 +129,10 @@ void CricketGame::registerScenes() {
 }
 
 void CricketGame::registerMenuScenes() {
-    engine::SceneManager::registerScene(SceneNames::Startup, &StartupScene::build);
+    engine::SceneManager::registerScene(SceneNames::Startup, [] {
+        StartupScene::build();
+        if (gRemoteManagers) RemoteSetup::buildManagers();
+    });
     engine::SceneManager::registerScene(SceneNames::MainMenu, [] {
         MainMenuScene::build(authoredData());
         if (gLaunch) {
@@ -160,6 +166,7 @@ std::string CricketGame::stateLine() {
             prefs[key] = std::get<std::string>(value);
     }
     j["prefs"] = prefs;
+    if (nlohmann::json remote = RemoteSetup::stateLine(); !remote.is_null()) j["remote"] = remote;
     return j.dump();
 }
 
@@ -167,6 +174,8 @@ engine::GameHooks CricketGame::hooks() {
     engine::GameHooks h;
     h.setUp = [](const engine::AppOptions& options) {
         authoredData(); // a broken data file stops the start here, naming the file and the field
+        RemoteSetup::installServices(options.remoteConfig, engine::Application::persistentDataPath);
+        gRemoteManagers = true;
         gLaunch.reset();
         if (!options.match.empty()) {
             MatchLauncher::checkMode(options.match);

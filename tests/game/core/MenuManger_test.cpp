@@ -25,7 +25,7 @@ TEST_F(MenuMangerTest, FreshStartWritesTheFirstRunKeysAndShowsTheMainMenu) {
     EXPECT_EQ(activePanels(mm), std::vector<std::string>{"MainMenuPanel"});
     // The all-bats offer opens on top until it has been closed once.
     EXPECT_TRUE(mm.allBatsUnlockingPanel->activeSelf());
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"firebase:all_bats_offer action=menu_open", "hideBanner"}));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"firebase:UnlockBats unlockBatState=menu_open", "hideBanner"}));
     // A fresh install plays from the world-cup list with team 4.
     EXPECT_EQ(mm.currentTeamList, &mm.WorldCup);
     EXPECT_EQ(mm.MyTeam, &mm.WorldCup[4]);
@@ -167,8 +167,8 @@ TEST_F(MenuMangerTest, AllBatsOfferCanBeDeclinedForGood) {
     EXPECT_EQ(PlayerPrefs::GetInt("OneTimeBatsPanel"), 1);
     EXPECT_FALSE(mm.allBatsUnlockingPanel->activeSelf());
     EXPECT_EQ(services.calls, (std::vector<std::string>{
-                                  "rewarded:UNLOCK_ALLBATS", "firebase:all_bats_offer action=reward_button_clicked",
-                                  "showBanner", "firebase:all_bats_offer action=close_button_clicked"}));
+                                  "rewarded:UNLOCK_ALLBATS", "firebase:UnlockBats unlockBatState=reward_button_clicked",
+                                  "showBanner", "firebase:UnlockBats unlockBatState=close_button_clicked"}));
 }
 
 TEST_F(MenuMangerTest, ScorecardStartsWithTheBattingSidesNames) {
