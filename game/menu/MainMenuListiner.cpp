@@ -146,7 +146,6 @@ void MainMenuListiner::exposeOperations() {
         {"ShowBanner", &MainMenuListiner::ShowBanner},
         {"LoadStaticAd", &MainMenuListiner::LoadStaticAd},
         {"LeaderBoardButtonClikced", &MainMenuListiner::LeaderBoardButtonClikced},
-        {"readRemoteSettings", &MainMenuListiner::readRemoteSettings},
     };
     for (const auto& [name, op] : ops) exposeMessage(name, [this, op = op] { (this->*op)(); });
     exposeMessage("turnObjectOn", [this](const engine::MessageArg& arg) {

@@ -95,6 +95,8 @@ public:
     void SetModesSelectionForTutorial();
     void mode_refresh();
     void SetModes(int index);
+    // Re-reads the remote values once a fetch has brought them.
+    void readRemoteSettings();
 
     // Called by other screens; the main menu has nothing to do for them.
     void CheckUnlocking() {}
@@ -109,7 +111,6 @@ public:
 private:
     void exposeOperations();
     void updateIcons();
-    void readRemoteSettings();
     // Display button k := authored button order[k]; the order is stored under "Ep<k>".
     void applyOrder(const int (&order)[5]);
     static void scorecardReset(bool computerNames = false);

@@ -104,12 +104,12 @@ int FirebaseDataFetcher::readValues(const nlohmann::json& values) {
 void FirebaseDataFetcher::tellMenu(const FirebaseDataFetcher& fetcher) {
     MainMenuListiner* menu = MainMenuListiner::instance;
     if (!menu) return; // the menu reads the values itself when it starts
-    menu->gameObject().SendMessage("readRemoteSettings");
+    menu->readRemoteSettings();
     // A remote button order is laid out once; from then on the stored order holds.
     const RemoteConfigVariable* order = fetcher.variableNamed("ModeJson");
     if (order && order->isSynced) {
         const nlohmann::json record = nlohmann::json::parse(order->fetchVariableJson, nullptr, false);
-        menu->gameObject().SendMessage("SetModes", record.value("modeUnlockIndex", 5));
+        menu->SetModes(record.value("modeUnlockIndex", 5));
     }
 }
 
