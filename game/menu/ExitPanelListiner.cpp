@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/MenuManger.h"
 #include "game/match/Bowler.h"
+#include "game/match/GameManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/scenes/SceneNames.h"
 
@@ -29,10 +30,9 @@ void ExitPanelListiner::Awake() {
     exposeMessage("no", [this] { no(); });
 }
 
-Bowler* ExitPanelListiner::bowler() {
-    GameObject* figure = GameObject::Find(bowlerName);
-    return figure ? figure->GetComponent<Bowler>() : nullptr;
-}
+// The match's bowler runs the start lights: opening the panel stops them and "no" resumes a
+// countdown that opening interrupted. Outside a match there is none.
+Bowler* ExitPanelListiner::bowler() { return GameManager::instance ? GameManager::instance->BowlerScript : nullptr; }
 
 GameObject* ExitPanelListiner::timingBar() {
     MenuManger* mm = MenuManger::instancee;

@@ -11,9 +11,6 @@ class Bowler;
 // and the clock freezes; "no" picks the ball up again from the first light.
 class ExitPanelListiner : public engine::Behaviour, public MenuPanel {
 public:
-    // The match's bowler runs the start lights: it is found by this name; opening the panel
-    // stops them and "no" resumes a countdown that opening interrupted.
-    static constexpr const char* bowlerName = "Bowler";
     // The HUD's start-lights bar, found by this name under the HUD panel.
     static constexpr const char* timingBarName = "bar";
 
