@@ -353,7 +353,7 @@ void Animator::fireEvents(float from, float to) {
                 std::find(unanswered_.begin(), unanswered_.end(), &e) == unanswered_.end()) {
                 unanswered_.push_back(&e);
                 Log::get("animation")
-                    ->warn("'{}' has no receiver for event '{}' of clip {}", ownerName(), e.function, clip.name);
+                    ->error("'{}' has no receiver for event '{}' of clip {}", ownerName(), e.function, clip.name);
             }
             // A handler may change the state or switch the animator off: the rest are skipped.
             if (serial != serial_ || !isActiveAndEnabled()) return;

@@ -70,6 +70,7 @@ public:
     void exposeMessage(const std::string& name, std::function<void(const MessageArg&)> fn);
     void exposeMessage(const std::string& name, std::function<void()> fn);
     bool receiveMessage(const std::string& name, const MessageArg& arg);
+    bool answers(const std::string& name) const { return messages_.count(name) != 0; }
 
 protected:
     Behaviour() = default;

@@ -10,16 +10,15 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) { ret
 
 namespace {
 bool usable(const GameObject& o) { return !o.isDestroyed() && o.activeInHierarchy(); }
-} // namespace
 
-GameObject* GameObject::Find(const std::string& nameOrPath) {
+GameObject* find(const std::string& nameOrPath, bool includeInactive) {
     std::string path = nameOrPath;
     bool fromRoot = !path.empty() && path[0] == '/';
     if (fromRoot) path.erase(0, 1);
     size_t slash = path.rfind('/');
     std::string leaf = slash == std::string::npos ? path : path.substr(slash + 1);
     for (auto& o : World::get().objects()) {
-        if (o->name != leaf || !usable(*o)) continue;
+        if (o->name != leaf || o->isDestroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
         if (slash == std::string::npos) {
             if (!fromRoot || !o->transform().parent()) return o.get();
             continue;
@@ -33,6 +32,10 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
     }
     return nullptr;
 }
+} // namespace
+
+GameObject* GameObject::Find(const std::string& nameOrPath) { return find(nameOrPath, false); }
+GameObject* GameObject::FindIncludingInactive(const std::string& nameOrPath) { return find(nameOrPath, true); }
 
 GameObject* GameObject::FindWithTag(const std::string& t) {
     for (auto& o : World::get().objects())
@@ -77,6 +80,14 @@ bool GameObject::SendMessage(const std::string& message, const MessageArg& arg) 
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) handled = b->receiveMessage(message, arg) || handled;
     }
     return handled;
+}
+
+bool GameObject::hasReceiver(const std::string& message) const {
+    for (const auto& c : components_) {
+        if (c->destroyed_) continue;
+        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && b->answers(message)) return true;
+    }
+    return false;
 }
 
 std::string GameObject::path() const {

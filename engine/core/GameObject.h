@@ -27,6 +27,8 @@ public:
 
     // Look-ups over active objects. Find takes a name or a path "Root/Child".
     static GameObject* Find(const std::string& nameOrPath);
+    // The same over inactive objects too, for checks of authored wiring.
+    static GameObject* FindIncludingInactive(const std::string& nameOrPath);
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
@@ -87,6 +89,9 @@ public:
 
     // Calls the named operation on every behaviour of this object that exposes it.
     bool SendMessage(const std::string& message, const MessageArg& arg = {});
+    // Whether a behaviour here exposes the message. Behaviours expose theirs in Awake, which an
+    // object that was never active has not had yet.
+    bool hasReceiver(const std::string& message) const;
 
     // Path from the root, "Canvas/MainMenuPanel/Play".
     std::string path() const;

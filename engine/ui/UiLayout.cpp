@@ -1,6 +1,7 @@
 #include "engine/ui/UiLayout.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/SwipeArea.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiBindings.h"
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -35,17 +37,30 @@ using json = nlohmann::json;
 struct Message {
     std::string target, name;
     std::optional<MessageArg> arg;
+    std::string source; // file and JSON place, for the log
 };
 
 void send(const Message& m, const Component& from, const MessageArg& value) {
     GameObject* target = GameObject::Find(m.target);
     auto log = Log::get("ui");
     if (!target) {
-        log->warn("'{}': no active object '{}' to send '{}' to", from.gameObject().path(), m.target, m.name);
+        log->error("{}: control '{}': no active object '{}' to send '{}' to", m.source, from.gameObject().path(),
+                   m.target, m.name);
         return;
     }
-    if (!target->SendMessage(m.name, m.arg ? *m.arg : value))
-        log->warn("'{}': nothing on '{}' takes the message '{}'", from.gameObject().path(), m.target, m.name);
+    if (!target->SendMessage(m.name, m.arg ? *m.arg : value)) {
+        log->error("{}: control '{}': nothing on '{}' takes the message '{}'", m.source, from.gameObject().path(),
+                   m.target, m.name);
+        // The target is active, so its behaviours are awake and have exposed what they answer.
+        ENGINE_ASSERT(false, "a layout binds a message its target does not answer");
+    }
+}
+
+// Keeps the binding on the control, for checks of the whole loaded scene.
+void record(GameObject& control, const Message& m) {
+    auto* kept = control.GetComponent<UiBindings>();
+    if (!kept) kept = control.AddComponent<UiBindings>();
+    kept->bindings.push_back({m.source, m.target, m.name});
 }
 
 class Builder {
@@ -159,6 +174,7 @@ public:
     Message readMessage(const json& j, const std::string& ptr) const {
         Props p(*this, j, ptr);
         Message m;
+        m.source = source_ + ": " + ptr;
         m.target = p.string("target", "");
         m.name = p.string("message", "");
         if (m.target.empty()) fail(p.at("target"), "a message needs a target object");
@@ -329,7 +345,10 @@ private:
     void button(GameObject& obj, Props p) {
         auto* b = obj.AddComponent<Button>();
         selectable(obj, *b, p);
-        for (Message m : p.messages("onClick")) b->onClick.push_back([b, m] { send(m, *b, {}); });
+        for (Message m : p.messages("onClick")) {
+            record(obj, m);
+            b->onClick.push_back([b, m] { send(m, *b, {}); });
+        }
         p.finish("button property");
     }
 
@@ -342,8 +361,10 @@ private:
             t->checkmark = g;
             t->setIsOnWithoutNotify(on);
         });
-        if (auto m = p.message("onValueChanged"))
+        if (auto m = p.message("onValueChanged")) {
+            record(obj, *m);
             t->onValueChanged.push_back([t, m = *m](bool v) { send(m, *t, v ? 1 : 0); });
+        }
         p.finish("toggle property");
     }
 
@@ -365,7 +386,10 @@ private:
                              [s, value](RectTransform* r) { s->fillRect = r, s->setValueWithoutNotify(value); });
         refer<RectTransform>(obj, p, "handleRect",
                              [s, value](RectTransform* r) { s->handleRect = r, s->setValueWithoutNotify(value); });
-        if (auto m = p.message("onValueChanged")) s->onValueChanged.push_back([s, m = *m](float v) { send(m, *s, v); });
+        if (auto m = p.message("onValueChanged")) {
+            record(obj, *m);
+            s->onValueChanged.push_back([s, m = *m](float v) { send(m, *s, v); });
+        }
         p.finish("slider property");
     }
 
@@ -377,8 +401,10 @@ private:
         f->setText(initial);
         refer<Text>(obj, p, "textComponent", [f, initial](Text* t) { f->textComponent = t, f->setText(initial); });
         refer<Graphic>(obj, p, "placeholder", [f, initial](Graphic* g) { f->placeholder = g, f->setText(initial); });
-        if (auto m = p.message("onEndEdit"))
+        if (auto m = p.message("onEndEdit")) {
+            record(obj, *m);
             f->onEndEdit.push_back([f, m = *m](const std::string& v) { send(m, *f, v); });
+        }
         p.finish("field property");
     }
 

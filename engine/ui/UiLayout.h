@@ -39,7 +39,8 @@ struct UiLayoutError : std::runtime_error {
 // Colours are "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1.
 // A message: {"target": object name or path, "message": name, "arg": value}; it is sent with
 // SendMessage when the control fires, to the target found then; without "arg" a value control
-// sends its value (toggle 0/1, slider number, field text).
+// sends its value (toggle 0/1, slider number, field text). Each control keeps its bindings in a
+// UiBindings component; a target that does not take its message is an error when it fires.
 // Unknown control kinds and unknown properties are errors, so a typo cannot pass unnoticed.
 class UiLayout {
 public:

@@ -21,9 +21,9 @@ class GameObject;
 // machine with one reference per panel. It sits on the menu scene's root canvas and survives
 // scene loads together with every panel under it.
 //
-// Panels are plain objects; the component on a panel answers the messages "refresh" (and
-// "load" for the result panels, "refreshTeamList" for the tournament team screen) that the state
-// machine sends when it shows the panel. A panel whose screen is not built answers nothing.
+// Panels are plain objects; the component on a panel is a MenuPanel, refreshed (loaded for the
+// result panels, team list refreshed for the tournament team screen) by the state machine when
+// it shows the panel. A panel whose screen is not built has none.
 class MenuManger : public engine::Behaviour {
 public:
     enum class GAMEMODE {
@@ -213,6 +213,8 @@ public:
 
     // The 42 panels every switch hides.
     std::vector<engine::GameObject*> switchedPanels() const;
+    // The alert panel's text, for the screens that raise an alert.
+    void setAlertText(const std::string& text) const;
 
 private:
     void changeStateSteps(int target, MenuState old);
@@ -220,6 +222,9 @@ private:
     void beatSteps(MenuState old, bool full);
     void hidePanels(bool keepMapAndUniform);
     static void show(engine::GameObject* panel);
-    static void refresh(engine::GameObject* panel, const char* message = "refresh");
+    enum class PanelCall { refresh, load, refreshTeamList };
+    static const char* name(PanelCall call);
+    // Throws, naming the panel and the call, when the panel's screen fails.
+    static void refresh(engine::GameObject* panel, PanelCall call = PanelCall::refresh);
     std::vector<Team>* listForLeague(int i);
 };

@@ -30,10 +30,6 @@ void Bowler::Awake() {
     // The run-up's release. The start-lights release (startco) is never started by the clips, so
     // a delivery leaves the hand once.
     exposeMessage("throww", [this] { throww(); });
-    exposeMessage("stopco", [this] { stopco(); });
-    exposeMessage("startco", [this] {
-        if (countdownStopped) startco();
-    });
 }
 
 void Bowler::setThrow(bool on) {
@@ -83,6 +79,10 @@ void Bowler::startco() {
     stopco();
     countdownStopped = false;
     gm->machineSystem = gm->StartCoroutine(gm->ligting());
+}
+
+void Bowler::resumeStoppedCountdown() {
+    if (countdownStopped) startco();
 }
 
 void Bowler::stopco() {

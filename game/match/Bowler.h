@@ -13,9 +13,7 @@ public:
     bool isThrowing = false; // a run-up is under way
 
     // Lifecycle
-    // Finds the animator. Answers the run-up's release event "throww", and the exit dialog's
-    // "stopco" and "startco", which pause and resume a start-lights countdown: "startco" restarts
-    // only a countdown "stopco" interrupted, so a dialog dismissed mid-delivery releases nothing.
+    // Finds the animator. Answers the run-up's release event "throww".
     void Awake() override;
 
     // Starts a delivery: the bowler draws it, marks its spot and runs in. In the modes where the
@@ -26,7 +24,10 @@ public:
     // The start-lights release: red, orange, green, then the ball (4.4 s). Replaces a countdown
     // already running, so one call never makes two releases.
     void startco();
+    // The exit dialog pauses and resumes a countdown: the resume restarts only a countdown
+    // stopco interrupted, so a dialog dismissed mid-delivery releases nothing.
     void stopco();
+    void resumeStoppedCountdown();
     // Pace action to spin and back.
     void switchstyle();
     // Back to the top of his mark.

@@ -2,10 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/MenuManger.h"
-#include "game/menu/MessageArgs.h"
 
 void AlertPanel::Awake() {
-    exposeMessage("setText", [this](const engine::MessageArg& arg) { refresh(MessageArgs::text(arg)); });
     exposeMessage("btntemp", [this] { btntemp(); });
 }
 

@@ -8,7 +8,7 @@ class Text;
 }
 
 // The alert: one message and a button back to the screen that raised it. Callers switch to
-// ALERT first (which writes "Alert Here") and then set their text ("setText").
+// ALERT first (which writes "Alert Here") and then set their text (refresh).
 class AlertPanel : public engine::Behaviour {
 public:
     engine::Text* myText = nullptr;

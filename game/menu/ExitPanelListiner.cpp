@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/core/MenuManger.h"
+#include "game/match/Bowler.h"
+#include "game/match/GameManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/scenes/SceneNames.h"
 
@@ -24,14 +26,13 @@ GameObject* descendantNamed(GameObject& root, const char* name) {
 } // namespace
 
 void ExitPanelListiner::Awake() {
-    exposeMessage("refresh", [this] { refesh(); });
     exposeMessage("yes", [this] { yes(); });
     exposeMessage("no", [this] { no(); });
 }
 
-void ExitPanelListiner::tellBowler(const char* message) {
-    if (GameObject* bowler = GameObject::Find(bowlerName)) bowler->SendMessage(message);
-}
+// The match's bowler runs the start lights: opening the panel stops them and "no" resumes a
+// countdown that opening interrupted. Outside a match there is none.
+Bowler* ExitPanelListiner::bowler() { return GameManager::instance ? GameManager::instance->BowlerScript : nullptr; }
 
 GameObject* ExitPanelListiner::timingBar() {
     MenuManger* mm = MenuManger::instancee;
@@ -39,7 +40,7 @@ GameObject* ExitPanelListiner::timingBar() {
 }
 
 void ExitPanelListiner::refesh() {
-    tellBowler("stopco");
+    if (Bowler* b = bowler()) b->stopco();
     engine::Time::timeScale = 0;
 }
 
@@ -61,7 +62,7 @@ void ExitPanelListiner::no() {
         if (auto* fill = bar->GetComponent<engine::Image>()) fill->fillAmount = 0;
         if (auto* animation = bar->GetComponent<engine::Animator>()) animation->setEnabled(false);
     }
-    tellBowler("startco");
+    if (Bowler* b = bowler()) b->resumeStoppedCountdown();
     if (MenuManger* mm = MenuManger::instancee) mm->changeState(MenuManger::MenuState::HUD);
     engine::Time::timeScale = 1;
 }

@@ -114,7 +114,6 @@ void MainMenuListiner::OnDestroy() {
 
 void MainMenuListiner::exposeOperations() {
     const std::pair<const char*, void (MainMenuListiner::*)()> ops[] = {
-        {"refresh", &MainMenuListiner::refresh},
         {"SetHighScoreOnText", &MainMenuListiner::SetHighScoreOnText},
         {"btnsound", &MainMenuListiner::btnsound},
         {"btnmusic", &MainMenuListiner::btnmusic},
@@ -136,7 +135,6 @@ void MainMenuListiner::exposeOperations() {
         {"ShowUsereList", &MainMenuListiner::ShowUsereList},
         {"ShowUserAchievementList", &MainMenuListiner::ShowUserAchievementList},
         {"resetLeague", &MainMenuListiner::resetLeague},
-        {"SetModesSelectionForTutorial", &MainMenuListiner::SetModesSelectionForTutorial},
         {"mode_refresh", &MainMenuListiner::mode_refresh},
         {"CheckUnlocking", &MainMenuListiner::CheckUnlocking},
         {"setHeader", &MainMenuListiner::setHeader},

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector3.h"
+#include "game/core/MenuPanel.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ class ModeButtonPulse;
 
 // The main menu: the mode buttons, three tabs, the sound and music toggles, the high score and
 // the remote settings applied when the menu starts.
-class MainMenuListiner : public engine::Behaviour {
+class MainMenuListiner : public engine::Behaviour, public MenuPanel {
 public:
     // A remote value's JSON text, read by member name. Each remote value carries one member.
     struct JSONExample {
@@ -61,7 +62,7 @@ public:
     void OnDestroy() override;
 
     // Screen
-    void refresh();
+    void refresh() override;
     void turnObjectOn(int i);
     void SetHighScoreOnText();
     void btnsound();

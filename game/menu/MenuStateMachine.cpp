@@ -8,6 +8,10 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/MenuPanel.h"
+#include "game/menu/AlertPanel.h"
+
+#include <stdexcept>
 
 using engine::GameObject;
 using MS = MenuManger::MenuState;
@@ -69,8 +73,34 @@ void MenuManger::show(GameObject* panel) {
     if (panel) panel->SetActive(true);
 }
 
-void MenuManger::refresh(GameObject* panel, const char* message) {
-    if (panel) panel->SendMessage(message);
+const char* MenuManger::name(PanelCall call) {
+    switch (call) {
+    case PanelCall::refresh: return "refresh";
+    case PanelCall::load: return "load";
+    case PanelCall::refreshTeamList: return "refreshTeamList";
+    }
+    return "?";
+}
+
+void MenuManger::refresh(GameObject* panel, PanelCall call) {
+    if (!panel) return;
+    for (MenuPanel* screen : panel->GetComponents<MenuPanel>()) {
+        try {
+            switch (call) {
+            case PanelCall::refresh: screen->refresh(); break;
+            case PanelCall::load: screen->load(); break;
+            case PanelCall::refreshTeamList: screen->refreshTeamList(); break;
+            }
+        } catch (const std::exception& e) {
+            // The switch still ends here; the log says which screen broke it.
+            throw std::runtime_error(std::string("panel '") + panel->name + "' failed in " + name(call) + ": " +
+                                     e.what());
+        }
+    }
+}
+
+void MenuManger::setAlertText(const std::string& text) const {
+    if (AlertPanel* alert = alertPanel ? alertPanel->GetComponent<AlertPanel>() : nullptr) alert->refresh(text);
 }
 
 void MenuManger::changeState(int target) {
@@ -81,7 +111,7 @@ void MenuManger::changeState(int target) {
         changeStateSteps(target, old);
     } catch (const std::exception& e) {
         // The switch ends where it failed; the fields keep what was written so far.
-        engine::Log::get("menu")->debug("changeState({}) stopped: {}", target, e.what());
+        engine::Log::get("menu")->error("changeState({}) stopped: {}", target, e.what());
     }
 }
 
@@ -100,7 +130,7 @@ void MenuManger::beatSteps(MS old, bool full) {
         show(LastChancePanel);
         GameConstants::isAvailedChance = true;
     }
-    refresh(beatPanel, "load");
+    refresh(beatPanel, PanelCall::load);
     state = MS::BEAT;
     if (full && GameConstants::getRate() != -1) GameConstants::saveRate(GameConstants::getRate() + 1);
 }
@@ -124,7 +154,7 @@ void MenuManger::changeStateSteps(int target, MS old) {
         engine::Time::timeScale = 0;
         prev = MS::HUD;
         show(panel);
-        refresh(panel, "load");
+        refresh(panel, PanelCall::load);
         state = s;
         ShowRateUS();
     };
@@ -145,14 +175,14 @@ void MenuManger::changeStateSteps(int target, MS old) {
     case MS::PAUSED:
         prev = MS::HUD;
         show(PausePanel);
-        refresh(PausePanel, "load");
+        refresh(PausePanel, PanelCall::load);
         state = MS::PAUSED;
         break;
     case MS::KNOCKOUT: show(knockout); break;
     case MS::IPLTEAMSELECTION: show(IPLTeamSelection); break;
     case MS::IPLTROPHY:
         show(IPLTrophy);
-        refresh(IPLTrophy, "load");
+        refresh(IPLTrophy, PanelCall::load);
         break;
     case MS::WIN: resultRow(WinPanel, MS::WIN); break;
     case MS::LOST: resultRow(LostPanel, MS::LOST); break;
@@ -162,7 +192,7 @@ void MenuManger::changeStateSteps(int target, MS old) {
     case MS::ALERT:
         temp = old;
         show(alertPanel);
-        if (alertPanel) alertPanel->SendMessage("setText", std::string("Alert Here"));
+        setAlertText("Alert Here");
         break;
     case MS::OVER: show(overPanel); break;
     case MS::QUICK: prevFirstRow(quickPanel, MS::QUICK, MS::MAINMENU); break;
@@ -177,7 +207,7 @@ void MenuManger::changeStateSteps(int target, MS old) {
     case MS::DAILYBONUS: prevFirstRow(dailyBounusPanel, MS::DAILYBONUS, MS::MAINMENU); break;
     case MS::ASIANSELECTION:
         show(asianSelectionPanel);
-        refresh(asianSelectionPanel, "refreshTeamList");
+        refresh(asianSelectionPanel, PanelCall::refreshTeamList);
         state = MS::ASIANSELECTION;
         prev = MS::MAINMENU;
         break;
@@ -255,15 +285,17 @@ void MenuManger::changeState2Steps(const std::string& key, MS old) {
         GameObject* panel = key == "win" ? WinPanel : LostPanel;
         prev = MS::HUD;
         show(panel);
-        refresh(panel, "load");
+        refresh(panel, PanelCall::load);
         state = key == "win" ? MS::WIN : MS::LOST;
     } else if (key == "beat") {
         beatSteps(old, false);
     } else if (key == "alert") {
         show(alertPanel);
-        if (alertPanel) alertPanel->SendMessage("setText", std::string("Alert Here"));
+        setAlertText("Alert Here");
         prev = old;
         state = MS::ALERT;
+    } else {
+        engine::Log::get("menu")->error("changeState_2: no screen has the key '{}'", key);
     }
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 
 void NotEnoughCoinListiner::Awake() {
-    exposeMessage("refresh", [this] { refresh(); });
     exposeMessage("back", [this] { back(); });
     exposeMessage("watchAd", [this] { watchAd(); });
 }

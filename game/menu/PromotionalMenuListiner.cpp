@@ -14,7 +14,6 @@ void toBeat() {
 } // namespace
 
 void PromotionalMenuListiner::Awake() {
-    exposeMessage("refresh", [this] { refresh(); });
     exposeMessage("gotogame", [this] { gotogame(); });
     exposeMessage("close", [this] { close(); });
 }

@@ -7,7 +7,6 @@
 #include "game/core/MenuManger.h"
 
 void RateMenuLIstinner::Awake() {
-    exposeMessage("refresh", [this] { refresh(); });
     exposeMessage("rate", [this] { rate(); });
     exposeMessage("cancel", [this] { cancel(); });
 }

@@ -9,7 +9,6 @@
 #include "game/presentation/SoundManager.h"
 
 void SettingListiner::Awake() {
-    exposeMessage("refresh", [this] { refresh(); });
     exposeMessage("soundbtn", [this] { soundbtn(); });
     exposeMessage("musicbtn", [this] { musicbtn(); });
     exposeMessage("resetCup", [this] { resetCup(); });

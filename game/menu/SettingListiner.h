@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "game/core/MenuPanel.h"
 
 namespace engine {
 class GameObject;
@@ -7,13 +8,13 @@ class GameObject;
 
 // The settings panel: the two audio switches (crosswise: "sound" is the music, "music" the
 // effects), the tournament reset and a replay of the tutorial.
-class SettingListiner : public engine::Behaviour {
+class SettingListiner : public engine::Behaviour, public MenuPanel {
 public:
     engine::GameObject *son = nullptr, *soff = nullptr, *mon = nullptr, *moff = nullptr;
 
     void Awake() override;
 
-    void refresh();
+    void refresh() override;
     void soundbtn();
     void musicbtn();
     void resetCup();

@@ -7,7 +7,6 @@
 #include <string>
 
 void StatsListiner::Awake() {
-    exposeMessage("refresh", [this] { refresh(); });
     exposeMessage("reset", [this] { reset(); });
     exposeMessage("back", [this] { back(); });
 }

@@ -1,18 +1,19 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "game/core/MenuPanel.h"
 
 namespace engine {
 class Text;
 }
 
 // The statistics panel: matches won and lost, sixes and fours.
-class StatsListiner : public engine::Behaviour {
+class StatsListiner : public engine::Behaviour, public MenuPanel {
 public:
     engine::Text *win = nullptr, *lose = nullptr, *six = nullptr, *four = nullptr;
 
     void Awake() override;
 
-    void refresh();
+    void refresh() override;
     void reset();
     void back();
 };

@@ -21,7 +21,7 @@ void UnlockPanel::minu() {
     if (!mm) return;
     if (GameConstants::getCoin() < price) {
         mm->changeState(MenuManger::MenuState::ALERT);
-        if (mm->alertPanel) mm->alertPanel->SendMessage("setText", std::string("Not Enough Coins"));
+        mm->setAlertText("Not Enough Coins");
         return;
     }
     GameConstants::saveCoin(-price);

@@ -62,7 +62,6 @@ void bind(Button* b, QuickMatchListiner* q, void (QuickMatchListiner::*handler)(
 } // namespace
 
 void QuickMatchListiner::Awake() {
-    exposeMessage("refresh", [this] { refresh(); });
     exposeMessage("scrollrefresh", [this] { scrollrefresh(); });
     exposeMessage("goNext", [this] { goNext(); });
     for (Button* b : myteamButtons) bind(b, this, &QuickMatchListiner::myupgradeMyTeam);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "game/core/MenuPanel.h"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ class Text;
 // The quick-match screen: the player's team, the computer's team, overs and difficulty, then
 // the match. Every choice lives in the store; each button's object name is its value ("0".."6"
 // for teams, "2", "6", "8" for overs, "3", "2", "1" for difficulty).
-class QuickMatchListiner : public engine::Behaviour {
+class QuickMatchListiner : public engine::Behaviour, public MenuPanel {
 public:
     // Child 0 of a team button is its name, child 1 its selection mark (whose child 0 is the
     // mark's label on the computer's side), child 2 its flag.
@@ -25,7 +26,7 @@ public:
     // Lifecycle: binds every value button to its handler, passing the pressed button.
     void Awake() override;
 
-    void refresh();
+    void refresh() override;
     void myupgradeMyTeam(engine::GameObject& button);
     void upgradeEnemyTeam(engine::GameObject& button);
     void setOver(engine::GameObject& button);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "game/core/MenuPanel.h"
 
 #include <array>
 #include <string>
@@ -13,7 +14,7 @@ class Text;
 // The VS screen of the six-team tournament: three group matches, a semi-final and a final, each
 // against the opponent that the player's team meets at that stage ("ASIAN" is the stage,
 // "ASIAN0".."ASIAN2" the group results: 0 not played, 1 won, 2 lost).
-class VsMenu : public engine::Behaviour {
+class VsMenu : public engine::Behaviour, public MenuPanel {
 public:
     using Opponents = std::array<int, 5>; // by stage
 
@@ -32,7 +33,7 @@ public:
 
     void Awake() override;
 
-    void refresh();
+    void refresh() override;
     void btn_play();
     void closerules();
 

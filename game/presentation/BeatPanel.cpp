@@ -23,7 +23,6 @@ void postBest() {
 // The first entry of BEAT shows the last-chance panel and loads this one while it stays hidden,
 // so it has never woken: its operations are reachable from construction on.
 BeatPanel::BeatPanel() {
-    exposeMessage("load", [this] { load(); });
     exposeMessage("onRestart", [this] { onRestart(); });
     exposeMessage("onHome", [this] { onHome(); });
     exposeMessage("WatchAd", [this] { WatchAd(); });

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "game/core/MenuPanel.h"
 
 namespace engine {
 class GameObject;
@@ -8,7 +9,7 @@ class Text;
 
 // The beat-your-best result: the innings against the best score, 20 coins on every entry, and a
 // video that doubles the score into the best.
-class BeatPanel : public engine::Behaviour {
+class BeatPanel : public engine::Behaviour, public MenuPanel {
 public:
     engine::Text* score = nullptr;
     engine::Text* balls = nullptr;
@@ -22,7 +23,7 @@ public:
     void OnEnable() override;
 
     // Entry of menu state BEAT, also while the last-chance panel is shown in its place.
-    void load();
+    void load() override;
     void onRestart();
     void onHome();
     void WatchAd();

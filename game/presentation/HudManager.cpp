@@ -14,9 +14,11 @@
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/match/GameManager.h"
+#include "game/menu/MainMenuListiner.h"
 #include "game/presentation/CutManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/TitorialManager.h"
+#include "game/presentation/TutorialListiner.h"
 #include "game/scenes/SceneNames.h"
 
 #include <algorithm>
@@ -326,7 +328,10 @@ void HudManager::doTitorial() {
     GameConstants::saveOldTiturial(1);
     setActive(titoral, true);
     showLoftAndItem(loft, false);
-    if (titoral && !titoral->SendMessage("refresh")) log()->warn("the tutorial overlay has no pages to open");
+    if (auto* overlay = titoral ? titoral->GetComponent<TutorialListiner>() : nullptr)
+        overlay->refresh();
+    else if (titoral)
+        log()->warn("the tutorial overlay has no pages to open");
 }
 
 void HudManager::endtiroial() {
@@ -369,7 +374,8 @@ void HudManager::setupTitoraifill(int i) {
         GameConstants::setTutorialManager(1);
         // Every mode of the main menu opens with the tutorial done.
         if (MenuManger* mm = MenuManger::instancee; mm && mm->mainMneuListner)
-            mm->mainMneuListner->SendMessage("SetModesSelectionForTutorial");
+            if (auto* listener = mm->mainMneuListner->GetComponent<MainMenuListiner>())
+                listener->SetModesSelectionForTutorial();
         showLoftAndItem(loft, true);
         fill(1.0f);
         setActive(titorialStatus, false);

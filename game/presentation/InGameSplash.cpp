@@ -30,10 +30,6 @@ void changeState(MS s) {
 }
 } // namespace
 
-void InGameSplash::Awake() {
-    exposeMessage("refresh", [this] { refresh(); });
-}
-
 void InGameSplash::refresh() {
     try {
         showin = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "game/core/MenuPanel.h"
 
 namespace engine {
 class GameObject;
@@ -10,7 +11,7 @@ class Text;
 // The short splash after each ball. Its refresh reads the match controller's splash code,
 // shows the picture for it, counts the ball and sets the next delivery going, or after the
 // start-of-play and new-batsman pictures starts play itself.
-class InGameSplash : public engine::Behaviour {
+class InGameSplash : public engine::Behaviour, public MenuPanel {
 public:
     // Backdrops: b1 for boundaries, b2 for the rest
     engine::GameObject *b1 = nullptr, *b2 = nullptr;
@@ -23,10 +24,8 @@ public:
     engine::Text* name = nullptr; // the incoming batsman, written by the cut-scene director
     bool showin = false; // an OUT splash is up: the next batsman walks in after it
 
-    void Awake() override;
-
     // Entry of menu state SPLASH. A failure inside ends it quietly where it happened.
-    void refresh();
+    void refresh() override;
     void doManager();
     void startGame();
     // Beat-your-best: the single wicket has fallen, the result follows.

@@ -9,7 +9,6 @@ using GM = MenuManger::GAMEMODE;
 using MS = MenuManger::MenuState;
 
 void LastChanceListiner::Awake() {
-    exposeMessage("refresh", [this] { refresh(); });
     exposeMessage("watchAd", [this] { watchAd(); });
     exposeMessage("skip", [this] { skip(); });
     exposeMessage("Decider", [this] { Decider(); });

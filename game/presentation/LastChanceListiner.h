@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "game/core/MenuPanel.h"
 
 namespace engine {
 class GameObject;
@@ -8,7 +9,7 @@ class Text;
 
 // The offer after a lost match: a video buys the match back once (a wicket and an over, or ten
 // runs off the target); "not now" goes on to the result.
-class LastChanceListiner : public engine::Behaviour {
+class LastChanceListiner : public engine::Behaviour, public MenuPanel {
 public:
     engine::GameObject* notNowButtonForBeat = nullptr;
     engine::GameObject* notNowButtonForOther = nullptr;
@@ -19,7 +20,7 @@ public:
 
     // Entry of menu state LASTCHANCE: the offer stands once per match while a video can play;
     // otherwise the result follows.
-    void refresh();
+    void refresh() override;
     void watchAd();
     void skip(); // not now, in every mode but beat-your-best
     void Decider(); // not now, in beat-your-best

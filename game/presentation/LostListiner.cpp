@@ -19,7 +19,6 @@ using GM = MenuManger::GAMEMODE;
 using MS = MenuManger::MenuState;
 
 void LostListiner::Awake() {
-    exposeMessage("load", [this] { load(); });
     exposeMessage("onRestart", [this] { onRestart(); });
     exposeMessage("onHome", [this] { onHome(); });
     exposeMessage("disq", [this] { disq(); });

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "game/core/MenuPanel.h"
 
 namespace engine {
 class GameObject;
@@ -8,7 +9,7 @@ class Text;
 
 // The loss panel: counts the loss, records the level's winner and the tournament's result; no
 // coins. Restart plays the same match again unless the world cup has just ended.
-class LostListiner : public engine::Behaviour {
+class LostListiner : public engine::Behaviour, public MenuPanel {
 public:
     engine::Text* score = nullptr;
     engine::Text* balls = nullptr;
@@ -22,7 +23,7 @@ public:
     void OnDisable() override;
 
     // Entry of menu state LOST.
-    void load();
+    void load() override;
     void onRestart();
     void onHome();
     // Tournament disqualification: the cup starts again from the menu.

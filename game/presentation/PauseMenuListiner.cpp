@@ -18,7 +18,6 @@ void stopEffect() {
 } // namespace
 
 void PauseMenuListiner::Awake() {
-    exposeMessage("load", [this] { load(); });
     exposeMessage("OnResume", [this] { OnResume(); });
     exposeMessage("onRestart", [this] { onRestart(); });
     exposeMessage("onHome", [this] { onHome(); });

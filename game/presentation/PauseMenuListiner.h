@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "game/core/MenuPanel.h"
 
 namespace engine {
 class GameObject;
 }
 
 // The pause panel over a match: the clock stands while it is up; resume, restart or go home.
-class PauseMenuListiner : public engine::Behaviour {
+class PauseMenuListiner : public engine::Behaviour, public MenuPanel {
 public:
     // The resume countdown shown over the match once play resumes (it lives outside the panels,
     // so switching to the HUD does not hide it).
@@ -16,7 +17,7 @@ public:
     void OnEnable() override;
 
     // Entry of menu state PAUSED: the effects hold and the clock freezes.
-    void load();
+    void load() override;
     void OnResume();
     void onRestart();
     void onHome();

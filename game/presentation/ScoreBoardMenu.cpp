@@ -35,10 +35,6 @@ void setFlag(engine::Image* image, const Team* team) {
 }
 } // namespace
 
-void ScoreBoardMenu::Awake() {
-    exposeMessage("refresh", [this] { refresh(); });
-}
-
 const std::array<std::string, 12>* ScoreBoardMenu::battingNames() {
     MenuManger* mm = MenuManger::instancee;
     if (!mm) return nullptr;

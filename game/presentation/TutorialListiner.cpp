@@ -6,7 +6,6 @@
 
 void TutorialListiner::Awake() {
     showOnly(0);
-    exposeMessage("refresh", [this] { refresh(); });
     exposeMessage("onNext", [this] { onNext(); });
 }
 

@@ -17,7 +17,7 @@ public:
     engine::GameObject *t1 = nullptr, *t2 = nullptr, *t3 = nullptr, *t4 = nullptr, *t5 = nullptr, *t6 = nullptr;
     int32_t currentvalue = 1;
 
-    void Awake() override; // every page hidden; answers "refresh" and "onNext"
+    void Awake() override; // every page hidden; answers "onNext"
 
     // Opens the overlay on its last page (storing the tutorial as completed on the way).
     void refresh();

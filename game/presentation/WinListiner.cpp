@@ -8,6 +8,7 @@
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/match/GameManager.h"
+#include "game/modes/KnockoutDraw.h"
 #include "game/presentation/MatchExit.h"
 #include "game/presentation/MatchSummary.h"
 #include "game/presentation/PanelAds.h"
@@ -31,13 +32,13 @@ void menuMusic() {
     }
 }
 
-void tellKnockout(const char* message) {
-    if (MenuManger::instancee && MenuManger::instancee->knockout) MenuManger::instancee->knockout->SendMessage(message);
+KnockoutDraw* knockoutDraw() {
+    MenuManger* mm = MenuManger::instancee;
+    return mm && mm->knockout ? mm->knockout->GetComponent<KnockoutDraw>() : nullptr;
 }
 } // namespace
 
 void WinListiner::Awake() {
-    exposeMessage("load", [this] { load(); });
     exposeMessage("next", [this] { next(); });
     exposeMessage("onRestart", [this] { onRestart(); });
     exposeMessage("onHome", [this] { onHome(); });
@@ -141,12 +142,12 @@ void WinListiner::next() {
         const int progress = PlayerPrefs::GetInt("TournamentProgress", 0);
         if (progress == 2) {
             changeState(MS::IPLTEAMSELECTION);
-            tellKnockout("ResetValues");
+            if (KnockoutDraw* draw = knockoutDraw()) draw->ResetValues();
             PlayerPrefs::SetInt("TournamentProgress", 0);
         } else {
             changeState(MS::KNOCKOUT);
             PlayerPrefs::SetInt("TournamentProgress", progress + 1);
-            tellKnockout("ShowTeams");
+            if (KnockoutDraw* draw = knockoutDraw()) draw->ShowTeams();
         }
         PlayerPrefs::Save();
     } else {

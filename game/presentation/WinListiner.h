@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "game/core/MenuPanel.h"
 
 namespace engine {
 class Text;
@@ -7,7 +8,7 @@ class Text;
 
 // The win panel (and the knock-out trophy panel, which carries one too): pays the win, moves the
 // mode's progress on and leads to the mode's next screen.
-class WinListiner : public engine::Behaviour {
+class WinListiner : public engine::Behaviour, public MenuPanel {
 public:
     engine::Text* score = nullptr;
     engine::Text* balls = nullptr;
@@ -21,7 +22,7 @@ public:
     void OnDisable() override;
 
     // Entry of menu states WIN and IPLTROPHY.
-    void load();
+    void load() override;
     void next();
     void onRestart();
     void onHome();

@@ -22,23 +22,23 @@ protected:
 
 } // namespace
 
-// The exit dialog pauses and resumes the start-lights countdown by message; dismissed during a
+// The exit dialog pauses and resumes the start-lights countdown; dismissed during a
 // plain run-up it must not add a release of its own.
 TEST_F(BowlerTest, TheExitDialogResumesOnlyACountdownItInterrupted) {
     gm->readyBowler();
     gm->BowlerScript->DoThrow();
     frames(30);
-    figures.bowler->SendMessage("stopco");
-    figures.bowler->SendMessage("startco");
+    gm->BowlerScript->stopco();
+    gm->BowlerScript->resumeStoppedCountdown();
     EXPECT_FALSE(countdownRunning());
     EXPECT_EQ(releasesOver(6.0f), 1);
 
     gm->readyBowler();
     gm->BowlerScript->startco();
     frames(60);
-    figures.bowler->SendMessage("stopco");
+    gm->BowlerScript->stopco();
     EXPECT_FALSE(countdownRunning());
-    figures.bowler->SendMessage("startco");
+    gm->BowlerScript->resumeStoppedCountdown();
     EXPECT_TRUE(countdownRunning());
     EXPECT_EQ(releasesOver(5.0f), 1) << "the lights end in the release";
 }

@@ -1,4 +1,6 @@
+#include "../../engine/core/LogCapture.h"
 #include "../support/MenuSceneFixture.h"
+#include "game/core/MenuPanel.h"
 
 using engine::GameObject;
 using MS = MenuManger::MenuState;
@@ -55,15 +57,13 @@ const Row kTable[] = {
 };
 
 // A panel's screen component: counts refreshes and may fail.
-class FakeScreen : public engine::Behaviour {
+class FakeScreen : public engine::Behaviour, public MenuPanel {
 public:
     int refreshes = 0;
     bool fail = false;
-    void Awake() override {
-        exposeMessage("refresh", [this] {
-            ++refreshes;
-            if (fail) throw std::runtime_error("refresh failed");
-        });
+    void refresh() override {
+        ++refreshes;
+        if (fail) throw std::runtime_error("refresh failed");
     }
 };
 
@@ -133,6 +133,7 @@ TEST_F(MenuStateMachineTest, FailingRefreshEndsTheSwitchWhereItFailed) {
     auto* teams = mm->TeamSelectionPanel->AddComponent<FakeScreen>();
     auto* quick = mm->quickPanel->AddComponent<FakeScreen>();
     teams->fail = quick->fail = true;
+    LogCapture log("menu");
 
     startFrom(MS::VS, MS::SETTING);
     mm->changeState(MS::TEAMSELECTION); // writes both fields after its step: neither changes
@@ -143,6 +144,15 @@ TEST_F(MenuStateMachineTest, FailingRefreshEndsTheSwitchWhereItFailed) {
     mm->changeState(MS::QUICK); // writes prev before its step
     EXPECT_EQ(mm->state, MS::VS);
     EXPECT_EQ(mm->prev, MS::MAINMENU);
+
+    // Each failure is an error naming the panel, the call and the cause.
+    const auto errors = log.at("error");
+    ASSERT_EQ(errors.size(), 2u);
+    for (auto [line, panel] : {std::pair{errors[0], "TeamSelectionPanel"}, std::pair{errors[1], "quickPanel"}}) {
+        EXPECT_NE(line.find(std::string("'") + panel + "'"), std::string::npos) << line;
+        EXPECT_NE(line.find("refresh failed"), std::string::npos) << line;
+        EXPECT_NE(line.find("in refresh"), std::string::npos) << line;
+    }
 
     EXPECT_THROW(mm->changeState_2("quick"), std::runtime_error); // the keyed switch lets it through
 }
@@ -221,6 +231,7 @@ TEST_F(MenuStateMachineTest, KeyedSwitches) {
         {"alert", "alertPanel", MS::ALERT, MS::QUICK},     {"ch", "challangePanel", MS::CHALLANGE, MS::MAINMENU},
         {"Hud", "HUDPanel", MS::HUD, MS::MAINMENU},        {"vs", "vsPanel", MS::VS, MS::MAINMENU},
     };
+    LogCapture log("menu");
     for (const KeyRow& row : rows) {
         SCOPED_TRACE(row.key);
         startFrom(MS::QUICK, MS::SETTING);
@@ -232,10 +243,15 @@ TEST_F(MenuStateMachineTest, KeyedSwitches) {
         EXPECT_EQ(mm->temp, MS::SETTING);
         EXPECT_EQ(engine::Time::timeScale, 1.0f) << "keyed results do not freeze time";
     }
-    // Unknown keys hide the panels, except the level map and the uniforms, which stay as they were.
+    EXPECT_TRUE(log.at("error").empty());
+    // Unknown keys (they are case-sensitive) hide the panels, except the level map and the
+    // uniforms, which stay as they were, and the log names the key.
     mm->changeState(MS::LEVELMAPMODE);
     mm->changeState_2("Main");
     EXPECT_EQ(activePanels(*mm), std::vector<std::string>{"LevelMapPanel"});
+    const auto errors = log.at("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("'Main'"), std::string::npos) << errors[0];
 }
 
 TEST_F(MenuStateMachineTest, BackFromChallengesLeavesTheModes) {

@@ -29,15 +29,6 @@ protected:
     std::string text(const std::string& path) { return object(path)->GetComponent<engine::Text>()->text; }
 };
 
-// Stands in for the match's bowler, which runs the start lights.
-struct FakeBowler : engine::Behaviour {
-    std::vector<std::string> calls;
-    void Awake() override {
-        exposeMessage("stopco", [this] { calls.push_back("stopco"); });
-        exposeMessage("startco", [this] { calls.push_back("startco"); });
-    }
-};
-
 class StoreWithPackages : public RecordingStore {
 public:
     using RecordingStore::RecordingStore;
@@ -119,7 +110,7 @@ TEST_F(SmallPanelsTest, AlertReturnsToTheScreenThatRaisedIt) {
     mm->changeState(MS::QUICK);
     mm->changeState(MS::ALERT);
     EXPECT_EQ(text("alertPanel/Card/myText"), "Alert Here");
-    mm->alertPanel->SendMessage("setText", std::string("Pick a team first"));
+    mm->setAlertText("Pick a team first");
     EXPECT_EQ(text("alertPanel/Card/myText"), "Pick a team first");
     ASSERT_TRUE(click("alertPanel/Card/OkButton"));
     EXPECT_EQ(mm->state, MS::QUICK);
@@ -133,7 +124,6 @@ TEST_F(SmallPanelsTest, AlertReturnsToTheScreenThatRaisedIt) {
 }
 
 TEST_F(SmallPanelsTest, LeavingTheMatchHoldsItAndNoPicksTheBallUpAgain) {
-    auto* bowler = GameObject::Create(ExitPanelListiner::bowlerName)->AddComponent<FakeBowler>();
     GameObject* bar = ExitPanelListiner::timingBar(); // the HUD's start-lights bar, part way filled
     ASSERT_NE(bar, nullptr);
     auto* fill = bar->GetComponent<engine::Image>();
@@ -145,11 +135,9 @@ TEST_F(SmallPanelsTest, LeavingTheMatchHoldsItAndNoPicksTheBallUpAgain) {
 
     mm->changeState(MS::HUD);
     mm->changeState(MS::EXIT);
-    EXPECT_EQ(bowler->calls, std::vector<std::string>{"stopco"});
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
 
     ASSERT_TRUE(click("ExitPanel/Card/NoButton"));
-    EXPECT_EQ(bowler->calls, (std::vector<std::string>{"stopco", "startco"}));
     EXPECT_EQ(mm->state, MS::HUD);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_TRUE(sounds.effect->isPlaying());
