@@ -33,6 +33,8 @@ public:
             if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
         return out;
     }
+    // Everything captured, as "level|text" lines.
+    std::string text() const { return text_.str(); }
 
 private:
     std::shared_ptr<spdlog::logger> logger_;

@@ -1,6 +1,6 @@
 #include "game/remote/DeviceSettingsManager.h"
 
-#include "LogCapture.h"
+#include "tests/engine/core/LogCapture.h"
 #include "game/remote/AdSwitches.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +92,7 @@ TEST(DeviceSettingsManager, ABrokenDocumentFallsBackToTheLocalTiersWithOneWarnin
         m.deviceSettingsJson = doc;
         LogCapture log("remote");
         m.ApplyDeviceSettings();
-        EXPECT_EQ(log.warnings(), 1) << log.text();
+        EXPECT_EQ(static_cast<int>(log.at("warning").size()), 1) << log.text();
         EXPECT_EQ(m.deviceSettingsJson, DeviceSettingsJson::write(AdsSettings::localDefaults().deviceSettings).dump());
         EXPECT_EQ(AdSwitches::adDelay, AdsSettings::localDefaults().deviceSettings.allDevicesSettings.AdDelay);
     }

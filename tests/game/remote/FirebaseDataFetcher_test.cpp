@@ -1,6 +1,6 @@
 #include "game/remote/FirebaseDataFetcher.h"
 
-#include "LogCapture.h"
+#include "tests/engine/core/LogCapture.h"
 #include "engine/services/RemoteConfigSource.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ TEST(FirebaseDataFetcher, TakesGoodValuesAndWarnsOnceForEachBadKey) {
         } else {
             EXPECT_EQ(nlohmann::json::parse(held), nlohmann::json::parse(c.json));
         }
-        EXPECT_EQ(log.warnings(), c.warnings) << log.text();
+        EXPECT_EQ(static_cast<int>(log.at("warning").size()), c.warnings) << log.text();
         if (c.warnings == 1) {
             EXPECT_NE(log.text().find("remote value '"), std::string::npos) << log.text();
         }
@@ -71,7 +71,7 @@ TEST(FirebaseDataFetcher, NumbersAreTruncatedAndUnknownNamesReadAsNothing) {
     LogCapture log("remote");
     fetcher.readValues(nlohmann::json::parse(R"({"showAdDelay": 99999})"));
     EXPECT_EQ(fetcher.getIntRemoteConfigValue("showAdDelay"), 45) << "an out-of-range delay keeps the last value";
-    EXPECT_EQ(log.warnings(), 1);
+    EXPECT_EQ(static_cast<int>(log.at("warning").size()), 1);
 }
 
 TEST(RemoteConfigSource, ADocumentThatIsNotAnObjectOfValuesIsRefusedWithItsName) {
