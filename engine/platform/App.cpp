@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioLibrary.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/Log.h"
@@ -100,7 +99,7 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
 
     std::filesystem::path dataDir;
     try {
-        dataDir = Paths::dataFolder(options.dataDir);
+        dataDir = Paths::dataFolder(options.dataDir, "fingerstrike", "cricket");
     } catch (const std::exception& e) {
         std::cerr << "cricket: " << e.what() << "\n";
         return 2;
@@ -117,7 +116,7 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
     try {
         ServiceConfig::load(Application::assetPath / "config" / "services.json");
         PlayerPrefs::open(dataDir / "prefs.db");
-        hooks.setUp(options);
+        hooks.setUp();
     } catch (const std::exception& e) {
         std::cerr << "cricket: cannot start: " << e.what() << "\n";
         return 2;
@@ -128,7 +127,6 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
     Application::headless = !windowed;
     if (!windowed) log->info("running headless");
     Audio::init(Application::headless);
-    AudioLibrary::game(); // synthesised once, before the first scene asks for a clip
 
     bool windowOpen = true;
     uint64_t scenesSeen = 0;

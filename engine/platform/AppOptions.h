@@ -18,14 +18,6 @@ struct AppOptions {
     std::string screenshot;
     bool bench = false;
     bool verbose = false;
-    // Game-level options, passed through to the game's hooks.
-    bool autoplay = false;
-    int matches = 1; // played back to back by the bot
-    std::optional<float> skill; // the bot's, 0..1
-    std::string match;
-    std::optional<int> overs;
-    std::optional<int> difficulty;
-    std::string remoteConfig;
 };
 
 } // namespace engine

@@ -1,6 +1,4 @@
 #pragma once
-#include "engine/platform/AppOptions.h"
-
 #include <functional>
 #include <string>
 
@@ -11,7 +9,7 @@ class Driver;
 // How the platform layer reaches the game without knowing it.
 struct GameHooks {
     // Registers the scenes in build order; runs once, after the store is open.
-    std::function<void(const AppOptions&)> setUp;
+    std::function<void()> setUp;
     // One JSON object describing the game now (the state line).
     std::function<std::string()> stateLine;
     // Adds the game's own driver commands.

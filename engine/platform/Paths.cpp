@@ -7,12 +7,12 @@
 
 namespace engine {
 
-std::filesystem::path Paths::dataFolder(const std::string& requested) {
+std::filesystem::path Paths::dataFolder(const std::string& requested, const char* org, const char* app) {
     std::filesystem::path dir;
     if (!requested.empty()) {
         dir = requested;
     } else {
-        char* pref = SDL_GetPrefPath("fingerstrike", "cricket");
+        char* pref = SDL_GetPrefPath(org, app);
         if (!pref) throw std::runtime_error(std::string("no preference folder: ") + SDL_GetError());
         dir = pref;
         SDL_free(pref);
@@ -31,7 +31,7 @@ std::filesystem::path Paths::assetFolder() {
         SDL_free(base);
         if (std::filesystem::is_directory(installed / "data")) return installed;
     }
-    return CRICKET_ASSET_DIR;
+    return ENGINE_ASSET_DIR;
 }
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/GpuResources.h"
-#include "engine/render/ProceduralTextures.h"
 
 #include <map>
 #include <stdexcept>
@@ -13,8 +13,6 @@ namespace engine {
 namespace {
 std::map<std::string, Texture::Generator>& generators() {
     static std::map<std::string, Texture::Generator> g;
-    static bool defaults = (ProceduralTextures::registerGenerators(g), true);
-    (void)defaults;
     return g;
 }
 
@@ -27,6 +25,16 @@ const Texture::Generator* generatorFor(const std::string& name) {
             bestLength = prefix.size();
         }
     return best;
+}
+
+// The picture of a name nobody paints: loud enough to be noticed.
+constexpr int kCheckerSize = 64;
+std::vector<uint8_t> checker() {
+    Bitmap img(kCheckerSize, kCheckerSize);
+    for (int y = 0; y < kCheckerSize; ++y)
+        for (int x = 0; x < kCheckerSize; ++x)
+            img.set(x, y, ((x / 8 + y / 8) % 2) ? Color::rgb8(255, 0, 255) : Color::black());
+    return std::move(img.rgba);
 }
 } // namespace
 
@@ -45,8 +53,8 @@ void Texture::setPixels(int width, int height, std::vector<uint8_t> rgba) {
     ++revision_;
 }
 
-// Painting is deferred to the first look at the pixels: a headless run names every kit of every
-// team and never draws one.
+// Painting is deferred to the first look at the pixels: a headless run may name many pictures
+// and never draw one.
 const Texture& Texture::resolved() const {
     if (!pendingGenerator_) return *this;
     auto& self = const_cast<Texture&>(*this);
@@ -61,7 +69,7 @@ const Texture& Texture::resolved() const {
     } catch (const std::exception& e) {
         Log::get("render")->error("cannot paint '{}': {}", name_, e.what());
     }
-    self.setPixels(ProceduralTextures::checkerSize, ProceduralTextures::checkerSize, ProceduralTextures::checker());
+    self.setPixels(kCheckerSize, kCheckerSize, checker());
     return *this;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Driver.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/art/GameTextures.h"
+#include "game/audio/GameSounds.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/MenuManger.h"
 #include "game/match/Ball.h"
@@ -126,6 +128,7 @@ void CricketGame::registerScenes() {
 }
 
 void CricketGame::registerMenuScenes() {
+    GameTextures::registerGenerators();
     engine::SceneManager::registerScene(SceneNames::Startup, &StartupScene::build);
     engine::SceneManager::registerScene(SceneNames::MainMenu, [] {
         MainMenuScene::build(authoredData());
@@ -163,9 +166,9 @@ std::string CricketGame::stateLine() {
     return j.dump();
 }
 
-engine::GameHooks CricketGame::hooks() {
+engine::GameHooks CricketGame::hooks(const GameOptions& options) {
     engine::GameHooks h;
-    h.setUp = [](const engine::AppOptions& options) {
+    h.setUp = [options] {
         authoredData(); // a broken data file stops the start here, naming the file and the field
         gLaunch.reset();
         if (!options.match.empty()) {
@@ -186,6 +189,7 @@ engine::GameHooks CricketGame::hooks() {
             gBot = bot;
         }
         registerScenes();
+        GameSounds::library(); // synthesised once, before the first scene asks for a clip
     };
     h.stateLine = &CricketGame::stateLine;
     h.addDriverCommands = &addCommands;

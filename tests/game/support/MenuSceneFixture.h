@@ -76,7 +76,7 @@ protected:
 
     void SetUp() override {
         reset();
-        engine::Application::assetPath = CRICKET_ASSET_DIR;
+        engine::Application::assetPath = ENGINE_ASSET_DIR;
         engine::ServiceConfig::load(engine::Application::assetPath / "config" / "services.json");
         engine::Services::setAds(std::make_unique<RecordingAds>(services));
         engine::Services::setSocial(std::make_unique<RecordingSocial>(services));

@@ -1,4 +1,4 @@
-#include "engine/audio/MusicSynth.h"
+#include "game/audio/MusicSynth.h"
 
 #include "engine/audio/SynthPercussion.h"
 #include "engine/audio/SynthTrack.h"
@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <span>
 
-namespace engine::synth {
+namespace sounds {
+using namespace engine::synth;
 
 namespace {
 // A note of a written part: when and how long in beats, and its MIDI pitch.
@@ -325,4 +326,4 @@ std::vector<float> anthem(int team) {
     return t.finishOneShot(0.85f);
 }
 
-} // namespace engine::synth
+} // namespace sounds

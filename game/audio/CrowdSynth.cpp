@@ -1,10 +1,11 @@
-#include "engine/audio/CrowdSynth.h"
+#include "game/audio/CrowdSynth.h"
 
 #include "engine/audio/SynthTrack.h"
 
 #include <algorithm>
 
-namespace engine::synth {
+namespace sounds {
+using namespace engine::synth;
 
 namespace {
 // Thousands of voices on one vowel: noise through two wide formant bands, with the first band's
@@ -171,4 +172,4 @@ std::vector<float> matchAmbience() {
     return events.finishLoop(0.6f);
 }
 
-} // namespace engine::synth
+} // namespace sounds

@@ -1,11 +1,12 @@
-#include "engine/audio/SfxSynth.h"
+#include "game/audio/SfxSynth.h"
 
 #include "engine/audio/SynthTrack.h"
 
 #include <initializer_list>
 #include <utility>
 
-namespace engine::synth {
+namespace sounds {
+using namespace engine::synth;
 
 namespace {
 // A decaying partial of a struck body.
@@ -91,4 +92,4 @@ std::vector<float> outHorn() {
     return t.finishOneShot(0.85f);
 }
 
-} // namespace engine::synth
+} // namespace sounds

@@ -1,74 +1,21 @@
-#include "engine/render/ProceduralTextures.h"
+#include "game/art/GameTextures.h"
+
+#include "engine/core/Mathf.h"
+#include "engine/render/PaintNoise.h"
+#include "engine/render/Texture.h"
 
 #include <array>
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
 
-namespace engine {
+using engine::Bitmap;
+using engine::Color;
+namespace Mathf = engine::Mathf;
+using engine::Texture;
+using namespace engine::paint;
 
 namespace {
-// Deterministic noise of our own: the pictures must not draw on the game's random stream.
-uint32_t mix32(uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
-uint32_t hashString(const std::string& s) {
-    uint32_t h = 2166136261U;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619U;
-    return mix32(h);
-}
-
-struct Dice {
-    uint32_t state;
-    uint32_t next() { return state = mix32(state + 0x9e3779b9U); }
-    float unit() { return static_cast<float>(next() >> 8) / 16777216.0f; }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
-};
-
-float lattice(int x, int y, uint32_t seed) {
-    return static_cast<float>(
-               mix32(static_cast<uint32_t>(x) * 73856093U ^ static_cast<uint32_t>(y) * 19349663U ^ seed) >> 8) /
-           16777216.0f;
-}
-
-// Smooth value noise that wraps every `period` lattice cells in x and y.
-float valueNoise(float x, float y, int periodX, int periodY, uint32_t seed) {
-    int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-    float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-    auto wrap = [](int v, int p) { return ((v % p) + p) % p; };
-    auto at = [&](int dx, int dy) { return lattice(wrap(x0 + dx, periodX), wrap(y0 + dy, periodY), seed); };
-    float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    float top = Mathf::LerpUnclamped(at(0, 0), at(1, 0), sx);
-    float bottom = Mathf::LerpUnclamped(at(0, 1), at(1, 1), sx);
-    return Mathf::LerpUnclamped(top, bottom, sy);
-}
-
-// Octaves of value noise over a canvas of w x h that tiles; `cells` lattice cells across at the base.
-float fbm(int px, int py, int w, int h, int cells, int octaves, uint32_t seed) {
-    float sum = 0, amp = 0.5f, norm = 0;
-    for (int o = 0; o < octaves; ++o) {
-        int cx = cells << o, cy = std::max(1, (cells * h / w)) << o;
-        sum += amp * valueNoise(static_cast<float>(px) * static_cast<float>(cx) / static_cast<float>(w),
-                                static_cast<float>(py) * static_cast<float>(cy) / static_cast<float>(h), cx, cy,
-                                seed + static_cast<uint32_t>(o) * 101U);
-        norm += amp;
-        amp *= 0.5f;
-    }
-    return sum / norm;
-}
-
-Color shade(const Color& c, float k) {
-    return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f), c.a};
-}
-
-Color withAlpha(const Color& c, float a) { return {c.r, c.g, c.b, a}; }
-
 void star(Bitmap& img, float cx, float cy, float r, const Color& c) {
     std::array<float, 20> p{};
     for (int i = 0; i < 10; ++i) {
@@ -157,7 +104,7 @@ void grain(Bitmap& img, float amount, uint32_t seed) {
 }
 } // namespace
 
-Bitmap ProceduralTextures::kitShirt(const KitDescription& kit) {
+Bitmap GameTextures::kitShirt(const KitDescription& kit) {
     constexpr int kSize = 128;
     Bitmap img(kSize, kSize, kit.primary);
     const int n = std::max(kit.stripes, 1);
@@ -181,7 +128,7 @@ Bitmap ProceduralTextures::kitShirt(const KitDescription& kit) {
     return img;
 }
 
-Bitmap ProceduralTextures::kitDress(const KitDescription& kit) {
+Bitmap GameTextures::kitDress(const KitDescription& kit) {
     constexpr int kSize = 128;
     Bitmap img(kSize, kSize, shade(kit.primary, 0.85f));
     // A stripe down the outside of each leg and a waistband.
@@ -191,7 +138,7 @@ Bitmap ProceduralTextures::kitDress(const KitDescription& kit) {
     return img;
 }
 
-Bitmap ProceduralTextures::flag(const FlagDescription& f) {
+Bitmap GameTextures::flag(const FlagDescription& f) {
     constexpr int kW = 96, kH = 64;
     Bitmap img(kW, kH, f.colors.empty() ? Color::white() : f.colors.front());
     const int bands = static_cast<int>(f.colors.size());
@@ -231,7 +178,7 @@ Bitmap ProceduralTextures::flag(const FlagDescription& f) {
     return img;
 }
 
-Bitmap ProceduralTextures::badge(const KitDescription& colours, uint32_t seed) {
+Bitmap GameTextures::badge(const KitDescription& colours, uint32_t seed) {
     constexpr int kSize = 64;
     Bitmap img(kSize, kSize, Color::clear());
     const float c = kSize * 0.5f;
@@ -256,7 +203,7 @@ Bitmap ProceduralTextures::badge(const KitDescription& colours, uint32_t seed) {
     return img;
 }
 
-Bitmap ProceduralTextures::grass(const Color& light, const Color& dark) {
+Bitmap GameTextures::grass(const Color& light, const Color& dark) {
     constexpr int kSize = 256;
     Bitmap img(kSize, kSize);
     for (int y = 0; y < kSize; ++y)
@@ -273,7 +220,7 @@ Bitmap ProceduralTextures::grass(const Color& light, const Color& dark) {
     return img;
 }
 
-Bitmap ProceduralTextures::pitch() {
+Bitmap GameTextures::pitch() {
     constexpr int kW = 64, kH = 512;
     constexpr float kPxPerMetreX = kW / 3.05f, kPxPerMetreY = kH / 24.0f;
     Bitmap img(kW, kH);
@@ -311,7 +258,7 @@ Bitmap ProceduralTextures::pitch() {
     return img;
 }
 
-Bitmap ProceduralTextures::crowd(uint32_t seed, const Color& seats) {
+Bitmap GameTextures::crowd(uint32_t seed, const Color& seats) {
     constexpr int kW = 512, kH = 256, kRow = 16, kSeat = 8;
     Bitmap img(kW, kH, seats);
     Dice dice{seed * 7919U + 17U};
@@ -340,7 +287,7 @@ Bitmap ProceduralTextures::crowd(uint32_t seed, const Color& seats) {
     return img;
 }
 
-Bitmap ProceduralTextures::stadium(int n) {
+Bitmap GameTextures::stadium(int n) {
     struct Scheme {
         Color seats, wall, roof;
     };
@@ -361,7 +308,7 @@ Bitmap ProceduralTextures::stadium(int n) {
     return img;
 }
 
-Bitmap ProceduralTextures::adBoard(uint32_t seed) {
+Bitmap GameTextures::adBoard(uint32_t seed) {
     constexpr int kW = 512, kH = 64, kPanels = 4, kPanel = kW / kPanels;
     Bitmap img(kW, kH);
     Dice dice{seed * 104729U + 3U};
@@ -395,7 +342,7 @@ Bitmap ProceduralTextures::adBoard(uint32_t seed) {
     return img;
 }
 
-Bitmap ProceduralTextures::clouds(uint32_t seed) {
+Bitmap GameTextures::clouds(uint32_t seed) {
     constexpr int kSize = 256;
     Bitmap img(kSize, kSize);
     for (int y = 0; y < kSize; ++y)
@@ -409,7 +356,7 @@ Bitmap ProceduralTextures::clouds(uint32_t seed) {
     return img;
 }
 
-KitDescription ProceduralTextures::kitFor(const std::string& teamName, const std::string& variant) {
+KitDescription GameTextures::kitFor(const std::string& teamName, const std::string& variant) {
     const std::string team = lower(teamName);
     TeamColours c = coloursOf(team);
     uint32_t h = hashString(team);
@@ -427,7 +374,7 @@ KitDescription ProceduralTextures::kitFor(const std::string& teamName, const std
     return k;
 }
 
-FlagDescription ProceduralTextures::flagFor(const std::string& code) {
+FlagDescription GameTextures::flagFor(const std::string& code) {
     using B = FlagDescription::Bands;
     using E = FlagDescription::Emblem;
     const Color white = Color::white(), red = Color::rgb8(205, 30, 45), green = Color::rgb8(0, 120, 60),
@@ -464,17 +411,10 @@ FlagDescription ProceduralTextures::flagFor(const std::string& code) {
             c.primary};
 }
 
-std::vector<uint8_t> ProceduralTextures::checker() {
-    Bitmap img(checkerSize, checkerSize);
-    for (int y = 0; y < checkerSize; ++y)
-        for (int x = 0; x < checkerSize; ++x)
-            img.set(x, y, ((x / 8 + y / 8) % 2) ? Color::rgb8(255, 0, 255) : Color::black());
-    return std::move(img.rgba);
-}
-
-void ProceduralTextures::registerGenerators(std::map<std::string, Texture::Generator>& r) {
+void GameTextures::registerGenerators() {
+    auto r = [](const char* prefix, Texture::Generator g) { Texture::addGenerator(prefix, std::move(g)); };
     auto after = [](const std::string& name, const std::string& prefix) { return name.substr(prefix.size()); };
-    r["kit/"] = [after](const std::string& name, Texture& t) {
+    r("kit/", [after](const std::string& name, Texture& t) {
         // kit/<team>_<variant>_<part>
         std::string rest = after(name, "kit/");
         size_t a = rest.find('_'), b = rest.rfind('_');
@@ -488,32 +428,28 @@ void ProceduralTextures::registerGenerators(std::map<std::string, Texture::Gener
             publish(t, kitDress(kit));
         else
             throw std::invalid_argument("a kit part is 'shirt' or 'dress', not '" + part + "'");
-    };
-    r["flag/"] = [after](const std::string& name, Texture& t) {
+    });
+    r("flag/", [after](const std::string& name, Texture& t) {
         publish(t, flag(flagFor(after(name, "flag/"))), Texture::WrapMode::Clamp);
-    };
-    r["logo/"] = [](const std::string& name, Texture& t) {
+    });
+    r("logo/", [](const std::string& name, Texture& t) {
         std::string code = name.substr(name.rfind('/') + 1);
         TeamColours c = coloursOf(lower(code));
         publish(t, badge({c.primary, c.secondary}, hashString(name)), Texture::WrapMode::Clamp);
-    };
-    r["stadium/"] = [after](const std::string& name, Texture& t) {
-        publish(t, stadium(parseIndex(after(name, "stadium/"), name)));
-    };
-    r["crowd/"] = [after](const std::string& name, Texture& t) {
+    });
+    r("stadium/",
+      [after](const std::string& name, Texture& t) { publish(t, stadium(parseIndex(after(name, "stadium/"), name))); });
+    r("crowd/", [after](const std::string& name, Texture& t) {
         publish(t, crowd(static_cast<uint32_t>(parseIndex(after(name, "crowd/"), name))));
-    };
-    r["board/"] = [after](const std::string& name, Texture& t) {
+    });
+    r("board/", [after](const std::string& name, Texture& t) {
         publish(t, adBoard(static_cast<uint32_t>(parseIndex(after(name, "board/"), name))));
-    };
-    r["grass"] = [](const std::string&, Texture& t) {
-        publish(t, grass(Color::rgb8(84, 150, 56), Color::rgb8(64, 124, 42)));
-    };
-    r["pitch"] = [](const std::string&, Texture& t) { publish(t, pitch(), Texture::WrapMode::Clamp); };
-    r["sky/"] = [](const std::string& name, Texture& t) {
+    });
+    r("grass",
+      [](const std::string&, Texture& t) { publish(t, grass(Color::rgb8(84, 150, 56), Color::rgb8(64, 124, 42))); });
+    r("pitch", [](const std::string&, Texture& t) { publish(t, pitch(), Texture::WrapMode::Clamp); });
+    r("sky/", [](const std::string& name, Texture& t) {
         publish(t, clouds(hashString(name)));
         t.filterMode = Texture::FilterMode::Bilinear; // far clouds blur anyway; no mip seams
-    };
+    });
 }
-
-} // namespace engine

@@ -1,11 +1,15 @@
-#include "engine/render/ProceduralTextures.h"
+#include "game/art/GameTextures.h"
+
+#include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
-using namespace engine;
+using engine::Bitmap;
+using engine::Color;
+using engine::Texture;
 
 namespace {
 float luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
@@ -39,9 +43,23 @@ const Named kNamed[] = {
     {"pitch", 64, 512},
     {"sky/clouds", 256, 256},
 };
+
+// What a name nobody paints gets: a black and magenta checker of 8-pixel squares.
+bool isChecker(const Texture& t) {
+    if (t.width() != 64 || t.height() != 64) return false;
+    const auto& px = t.pixels();
+    return px[0] == 0 && px[2] == 0 && px[8 * 4] == 255 && px[8 * 4 + 1] == 0 && px[8 * 4 + 2] == 255;
+}
+
+// The game registers its painters once at start; the suite does the same.
+class GameTexturesEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { GameTextures::registerGenerators(); }
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GameTexturesEnvironment);
 } // namespace
 
-TEST(ProceduralTextures, GameDataNamesPaintOnFirstUseAndOnlyThen) {
+TEST(GameTextures, GameDataNamesPaintOnFirstUseAndOnlyThen) {
     for (const Named& n : kNamed) {
         SCOPED_TRACE(n.name);
         auto t = Texture::named(n.name);
@@ -61,33 +79,26 @@ TEST(ProceduralTextures, GameDataNamesPaintOnFirstUseAndOnlyThen) {
     }
 }
 
-TEST(ProceduralTextures, UnknownAndMalformedNamesGetTheChecker) {
-    for (const char* name :
-         {"nothing/known", "kit/ind_home_sock", "kit/noseparators", "stadium/x", "kit/ind_pyjama_shirt"}) {
+TEST(GameTextures, MalformedNamesGetTheChecker) {
+    for (const char* name : {"kit/ind_home_sock", "kit/noseparators", "stadium/x", "kit/ind_pyjama_shirt"}) {
         SCOPED_TRACE(name);
         auto t = Texture::named(name);
-        ASSERT_EQ(t->width(), ProceduralTextures::checkerSize);
-        EXPECT_EQ(t->pixels(), ProceduralTextures::checker());
+        EXPECT_TRUE(isChecker(*t));
     }
-    // A picture the game paints itself is left alone.
-    auto own = Texture::named("ui/own_picture");
-    own->setPixels(1, 1, {1, 2, 3, 4});
-    EXPECT_EQ(own->pixels(), (std::vector<uint8_t>{1, 2, 3, 4}));
 }
 
-TEST(ProceduralTextures, PicturesAreTheSameOnEveryRun) {
-    EXPECT_EQ(ProceduralTextures::crowd(5).rgba, ProceduralTextures::crowd(5).rgba);
-    EXPECT_NE(ProceduralTextures::crowd(5).rgba, ProceduralTextures::crowd(6).rgba);
-    EXPECT_EQ(ProceduralTextures::adBoard(1).rgba, ProceduralTextures::adBoard(1).rgba);
-    EXPECT_EQ(ProceduralTextures::stadium(3).rgba, ProceduralTextures::stadium(3).rgba);
-    EXPECT_NE(ProceduralTextures::stadium(3).rgba, ProceduralTextures::stadium(4).rgba);
-    KitDescription home = ProceduralTextures::kitFor("ggl", "home");
-    EXPECT_EQ(ProceduralTextures::kitShirt(home).rgba,
-              ProceduralTextures::kitShirt(ProceduralTextures::kitFor("GGL", "home")).rgba);
+TEST(GameTextures, PicturesAreTheSameOnEveryRun) {
+    EXPECT_EQ(GameTextures::crowd(5).rgba, GameTextures::crowd(5).rgba);
+    EXPECT_NE(GameTextures::crowd(5).rgba, GameTextures::crowd(6).rgba);
+    EXPECT_EQ(GameTextures::adBoard(1).rgba, GameTextures::adBoard(1).rgba);
+    EXPECT_EQ(GameTextures::stadium(3).rgba, GameTextures::stadium(3).rgba);
+    EXPECT_NE(GameTextures::stadium(3).rgba, GameTextures::stadium(4).rgba);
+    KitDescription home = GameTextures::kitFor("ggl", "home");
+    EXPECT_EQ(GameTextures::kitShirt(home).rgba, GameTextures::kitShirt(GameTextures::kitFor("GGL", "home")).rgba);
 }
 
-TEST(ProceduralTextures, GrassTileHoldsALightAndADarkMowingStripe) {
-    Bitmap g = ProceduralTextures::grass(Color::rgb8(84, 150, 56), Color::rgb8(64, 124, 42));
+TEST(GameTextures, GrassTileHoldsALightAndADarkMowingStripe) {
+    Bitmap g = GameTextures::grass(Color::rgb8(84, 150, 56), Color::rgb8(64, 124, 42));
     float light = meanLuminance(g, 16, 0, 112, 256), dark = meanLuminance(g, 144, 0, 240, 256);
     EXPECT_GT(light - dark, 0.05f);
     // Blades and patches, but each stripe reads as one band.
@@ -97,10 +108,10 @@ TEST(ProceduralTextures, GrassTileHoldsALightAndADarkMowingStripe) {
     EXPECT_GT(c.g, c.b);
 }
 
-TEST(ProceduralTextures, KitPatternsShowTheSecondColour) {
+TEST(GameTextures, KitPatternsShowTheSecondColour) {
     const Color red = Color::rgb8(200, 0, 0), white = Color::white();
     KitDescription stripes{red, white, KitDescription::Pattern::VerticalStripes, 4};
-    Bitmap shirt = ProceduralTextures::kitShirt(stripes);
+    Bitmap shirt = GameTextures::kitShirt(stripes);
     // Along a row below the collar, between the side panels: red and white bands alternate.
     int changes = 0;
     bool wasWhite = near(shirt.get(12, 64), white, 0.1f);
@@ -112,33 +123,33 @@ TEST(ProceduralTextures, KitPatternsShowTheSecondColour) {
     }
     EXPECT_EQ(changes, 7); // bands 16 pixels wide from x 0: seven edges between x 12 and 116
 
-    Bitmap hoops = ProceduralTextures::kitShirt({red, white, KitDescription::Pattern::Hoops, 3});
+    Bitmap hoops = GameTextures::kitShirt({red, white, KitDescription::Pattern::Hoops, 3});
     EXPECT_TRUE(near(hoops.get(64, 18), red, 0.1f));
     EXPECT_TRUE(near(hoops.get(64, 40), white, 0.1f));
 
-    Bitmap plain = ProceduralTextures::kitShirt({red, white, KitDescription::Pattern::Plain, 0});
+    Bitmap plain = GameTextures::kitShirt({red, white, KitDescription::Pattern::Plain, 0});
     EXPECT_TRUE(near(plain.get(64, 64), red, 0.1f));
     EXPECT_TRUE(near(plain.get(64, 4), white, 0.1f)) << "collar in the second colour";
 
     // The three kits of a team differ; an unknown variant is an error.
-    auto home = ProceduralTextures::kitShirt(ProceduralTextures::kitFor("aus", "home")).rgba;
-    EXPECT_NE(home, ProceduralTextures::kitShirt(ProceduralTextures::kitFor("aus", "away")).rgba);
-    EXPECT_NE(home, ProceduralTextures::kitShirt(ProceduralTextures::kitFor("aus", "third")).rgba);
-    EXPECT_THROW(ProceduralTextures::kitFor("aus", "pyjama"), std::invalid_argument);
+    auto home = GameTextures::kitShirt(GameTextures::kitFor("aus", "home")).rgba;
+    EXPECT_NE(home, GameTextures::kitShirt(GameTextures::kitFor("aus", "away")).rgba);
+    EXPECT_NE(home, GameTextures::kitShirt(GameTextures::kitFor("aus", "third")).rgba);
+    EXPECT_THROW(GameTextures::kitFor("aus", "pyjama"), std::invalid_argument);
 }
 
-TEST(ProceduralTextures, FlagsShowTheirBands) {
-    Bitmap india = ProceduralTextures::flag(ProceduralTextures::flagFor("IND"));
+TEST(GameTextures, FlagsShowTheirBands) {
+    Bitmap india = GameTextures::flag(GameTextures::flagFor("IND"));
     EXPECT_TRUE(near(india.get(10, 5), Color::rgb8(255, 150, 50), 0.05f));
     EXPECT_TRUE(near(india.get(10, 32), Color::white(), 0.05f));
     EXPECT_TRUE(near(india.get(10, 60), Color::rgb8(20, 135, 55), 0.05f));
-    Bitmap ireland = ProceduralTextures::flag(ProceduralTextures::flagFor("IRE"));
+    Bitmap ireland = GameTextures::flag(GameTextures::flagFor("IRE"));
     EXPECT_TRUE(near(ireland.get(5, 32), Color::rgb8(20, 150, 80), 0.05f));
     EXPECT_TRUE(near(ireland.get(90, 32), Color::rgb8(255, 135, 40), 0.05f));
 }
 
-TEST(ProceduralTextures, PitchHasCreasesWhereTheStumpsStand) {
-    Bitmap p = ProceduralTextures::pitch();
+TEST(GameTextures, PitchHasCreasesWhereTheStumpsStand) {
+    Bitmap p = GameTextures::pitch();
     const float pxPerMetre = 512 / 24.0f;
     auto chalky = [&](float metres) {
         Color c = p.get(32, static_cast<int>(std::lround(metres * pxPerMetre)));
