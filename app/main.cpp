@@ -1,12 +1,12 @@
 // The command line of the game.
-#include "engine/platform/App.h"
+#include "app/AppRoot.h"
 #include "game/scenes/CricketGame.h"
 
 #include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
     CLI::App cli{"A one-finger cricket game"};
-    engine::AppOptions o;
+    app::AppOptions o;
     GameOptions game;
     cli.add_flag("--headless", o.headless, "Run without a window even where there is a display");
     cli.add_option("--data-dir", o.dataDir, "Folder for the saved progress (default: the user's preference folder)");
@@ -39,5 +39,9 @@ int main(int argc, char** argv) {
     // stop after the menu. The cap only ends a run whose bot has got stuck and not noticed.
     if (game.autoplay && !o.frames && !o.seconds && o.script.empty()) o.seconds = 3600.0 * game.matches;
     game.seed = o.seed;
-    return engine::App::run(o, CricketGame::hooks(game));
+    app::GameHooks hooks;
+    hooks.setUp = [&game] { CricketGame::setUp(game); };
+    hooks.stateLine = &CricketGame::stateLine;
+    hooks.addDriverCommands = &CricketGame::addDriverCommands;
+    return app::AppRoot::run(o, hooks);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Bitmap.h"
+#include "engine/image/Texture.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "game/art/GameTextures.h"
 
 #include "engine/core/Mathf.h"
-#include "engine/render/PaintNoise.h"
-#include "engine/render/Texture.h"
+#include "engine/image/PaintNoise.h"
+#include "engine/image/Texture.h"
 
 #include <array>
 #include <cmath>

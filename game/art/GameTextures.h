@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Color.h"
-#include "engine/render/Bitmap.h"
+#include "engine/image/Bitmap.h"
 
 #include <cstdint>
 #include <string>

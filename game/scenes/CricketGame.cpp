@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Driver.h"
+#include "engine/driver/Driver.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/art/GameTextures.h"
 #include "game/audio/GameSounds.h"
@@ -60,7 +60,9 @@ bool ballInFlight() {
 
 bool matchEnded() { return GameManager::instance && !GameManager::instance->isGameRunning; }
 
-void addCommands(engine::Driver& d) {
+} // namespace
+
+void CricketGame::addDriverCommands(engine::Driver& d) {
     using C = engine::Driver::Command;
     d.addCommand(
         "ball",
@@ -118,7 +120,6 @@ void addCommands(engine::Driver& d) {
             if (currentState() != c.args[0]) throw engine::DriverFailure("state is " + currentState());
         });
 }
-} // namespace
 
 void CricketGame::registerScenes() {
     registerMenuScenes();
@@ -166,32 +167,25 @@ std::string CricketGame::stateLine() {
     return j.dump();
 }
 
-engine::GameHooks CricketGame::hooks(const GameOptions& options) {
-    engine::GameHooks h;
-    h.setUp = [options] {
-        authoredData(); // a broken data file stops the start here, naming the file and the field
-        gLaunch.reset();
-        if (!options.match.empty()) {
-            MatchLauncher::checkMode(options.match);
-            gLaunch = MatchLauncher::Request{options.match, options.overs, options.difficulty};
-        }
-        gBot.reset();
-        if (options.autoplay) {
-            AutoPlayOptions bot;
-            if (options.skill) bot.skill = *options.skill;
-            bot.matches = options.matches;
-            bot.startsFirstMatch = options.match.empty();
-            if (options.overs) bot.overs = *options.overs;
-            bot.difficulty = options.difficulty;
-            bot.seed = options.seed
-                           ? *options.seed
-                           : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-            gBot = bot;
-        }
-        registerScenes();
-        GameSounds::library(); // synthesised once, before the first scene asks for a clip
-    };
-    h.stateLine = &CricketGame::stateLine;
-    h.addDriverCommands = &addCommands;
-    return h;
+void CricketGame::setUp(const GameOptions& options) {
+    authoredData(); // a broken data file stops the start here, naming the file and the field
+    gLaunch.reset();
+    if (!options.match.empty()) {
+        MatchLauncher::checkMode(options.match);
+        gLaunch = MatchLauncher::Request{options.match, options.overs, options.difficulty};
+    }
+    gBot.reset();
+    if (options.autoplay) {
+        AutoPlayOptions bot;
+        if (options.skill) bot.skill = *options.skill;
+        bot.matches = options.matches;
+        bot.startsFirstMatch = options.match.empty();
+        if (options.overs) bot.overs = *options.overs;
+        bot.difficulty = options.difficulty;
+        bot.seed = options.seed ? *options.seed
+                                : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        gBot = bot;
+    }
+    registerScenes();
+    GameSounds::library(); // synthesised once, before the first scene asks for a clip
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Bitmap.h"
+#include "engine/image/Bitmap.h"
 #include "engine/render/VideoPlayer.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 #include "game/art/GameTextures.h"
 #include "game/audio/GameSounds.h"
 #include "game/scenes/TitleClip.h"

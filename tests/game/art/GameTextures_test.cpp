@@ -1,6 +1,6 @@
 #include "game/art/GameTextures.h"
 
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace engine {
+namespace app {
 
 // What the command line asked for.
 struct AppOptions {
@@ -20,4 +20,4 @@ struct AppOptions {
     bool verbose = false;
 };
 
-} // namespace engine
+} // namespace app

@@ -1,7 +1,7 @@
-#include "engine/platform/SdlInput.h"
+#include "engine/sdl/SdlInput.h"
 
-#include "engine/platform/Input.h"
-#include "engine/platform/Viewport.h"
+#include "engine/input/Input.h"
+#include "engine/input/Viewport.h"
 
 #include <algorithm>
 

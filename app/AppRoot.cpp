@@ -1,25 +1,25 @@
-#include "engine/platform/App.h"
+#include "app/AppRoot.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/driver/Driver.h"
+#include "engine/driver/RenderDriverCommands.h"
+#include "engine/driver/UiDriverCommands.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Driver.h"
-#include "engine/platform/FrameStats.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/SdlWindow.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/RenderDriverCommands.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/Paths.h"
+#include "engine/sdl/SdlWindow.h"
 #include "engine/services/ServiceConfig.h"
-#include "engine/ui/UiDriverCommands.h"
 #include "engine/ui/UiInput.h"
 
 #include <chrono>
@@ -28,7 +28,9 @@
 #include <iostream>
 #include <sstream>
 
-namespace engine {
+namespace app {
+
+using namespace engine;
 
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
@@ -93,7 +95,7 @@ void addEngineCommands(Driver& d, const GameHooks& hooks) {
 }
 } // namespace
 
-int App::run(const AppOptions& options, const GameHooks& hooks) {
+int AppRoot::run(const AppOptions& options, const GameHooks& hooks) {
     auto log = Log::get("platform");
     Log::setLevel(options.verbose ? spdlog::level::debug : spdlog::level::info);
 
@@ -213,4 +215,4 @@ int App::run(const AppOptions& options, const GameHooks& hooks) {
     return status;
 }
 
-} // namespace engine
+} // namespace app

@@ -1,4 +1,4 @@
-#include "engine/platform/FrameStats.h"
+#include "engine/core/FrameStats.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/SdlInput.h"
+#include "engine/sdl/SdlInput.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Driver.h"
+#include "engine/driver/Driver.h"
 
 #include <cmath>
 #include <sstream>

@@ -1,12 +1,12 @@
-#include "UiFixture.h"
+#include "../ui/UiFixture.h"
 #include "engine/core/GameLoop.h"
-#include "engine/platform/Driver.h"
+#include "engine/driver/Driver.h"
+#include "engine/driver/UiDriverCommands.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SwipeArea.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiDriverCommands.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

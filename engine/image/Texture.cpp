@@ -1,8 +1,8 @@
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/GpuResources.h"
+#include "engine/image/Bitmap.h"
+#include "engine/image/GpuResources.h"
 
 #include <map>
 #include <stdexcept>

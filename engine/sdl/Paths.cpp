@@ -1,4 +1,4 @@
-#include "engine/platform/Paths.h"
+#include "engine/sdl/Paths.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
-#include "engine/render/RenderDriverCommands.h"
+#include "engine/driver/RenderDriverCommands.h"
 
-#include "engine/platform/Driver.h"
+#include "engine/driver/Driver.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 
 #include <gtest/gtest.h>
 

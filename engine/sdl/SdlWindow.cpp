@@ -1,4 +1,4 @@
-#include "engine/platform/SdlWindow.h"
+#include "engine/sdl/SdlWindow.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
