@@ -1,7 +1,7 @@
 // Time to make every sound the game plays, as it does at start.
 //   threads:1  one thread (the work itself)
 //   threads:0  the default spread over the machine's cores (what start-up waits for)
-#include "engine/audio/AudioLibrary.h"
+#include "game/audio/GameSounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,7 @@ namespace {
 void BM_SynthesiseGameClips(benchmark::State& state) {
     const auto threads = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
-        engine::AudioLibrary lib = engine::AudioLibrary::synthesiseGameClips(threads);
+        engine::AudioLibrary lib = GameSounds::synthesise(threads);
         benchmark::DoNotOptimize(lib);
     }
 }

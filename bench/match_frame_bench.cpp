@@ -40,7 +40,7 @@ void frames(int n) {
 GameManager& enterMatch() {
     static bool entered = false;
     if (!entered) {
-        engine::Application::assetPath = CRICKET_ASSET_DIR;
+        engine::Application::assetPath = ENGINE_ASSET_DIR;
         engine::ServiceConfig::load(engine::Application::assetPath / "config" / "services.json");
         engine::Random::InitState(1);
         engine::PlayerPrefs::SetInt("Tutorial", 1); // the start-of-match help already read

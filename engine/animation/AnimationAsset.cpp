@@ -11,7 +11,7 @@ namespace engine {
 std::filesystem::path AnimationAsset::resolve(const std::filesystem::path& path) {
     if (path.is_absolute()) return path;
     std::filesystem::path root =
-        Application::assetPath.empty() ? std::filesystem::path(CRICKET_ASSET_DIR) : Application::assetPath;
+        Application::assetPath.empty() ? std::filesystem::path(ENGINE_ASSET_DIR) : Application::assetPath;
     return root / "animations" / path;
 }
 

@@ -70,10 +70,10 @@ struct AnimatorChannel {
 //     "parameters": [ { "name": "Blend", "type": "float", "default": 0 },
 //                     { "name": "bating", "type": "bool" }, { "name": "hit", "type": "trigger" } ],
 //     "defaultState": "idle",
-//     "states": [ { "name": "idle", "clip": "clips/batsman/idle.json" },
+//     "states": [ { "name": "idle", "clip": "clips/runner/idle.json" },
 //                 { "name": "strokes", "speed": 1,
 //                   "blend": { "parameter": "Blend",
-//                              "motions": [ { "threshold": 0, "clip": "clips/batsman/pull.json" } ] } } ],
+//                              "motions": [ { "threshold": 0, "clip": "clips/runner/pull.json" } ] } } ],
 //     "transitions": [ { "from": "Any State", "to": "strokes", "duration": 0.1,
 //                        "conditions": [ { "parameter": "bating", "mode": "true" } ] },
 //                      { "from": "strokes", "to": "idle", "hasExitTime": true, "exitTime": 1.0 } ] }

@@ -23,7 +23,7 @@ void BoxCollider::setSize(const Vector3& size) {
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::createShape(const Vector3& scale) const {
-    // btBoxShape keeps its margin inside the extents and shrinks it for thin boxes (bats, stumps).
+    // btBoxShape keeps its margin inside the extents and shrinks it for thin boxes (planks, posts).
     Vector3 h = halfExtents(size_, scale);
     return std::make_unique<btBoxShape>(btVector3(h.x, h.y, h.z));
 }

@@ -36,7 +36,7 @@ constexpr int kMaxTriggerHits = 16;
 constexpr float kFarRay = 1e6f;
 
 // Bullet's speculative contacts stop a fast body short of what it will hit and bounce it with
-// the shortened approach only, so a 0.6 ball comes off the pitch well below 0.6 of its speed
+// the shortened approach only, so a 0.6 ball comes off the ground well below 0.6 of its speed
 // (and their restitution pass needs rigid bodies on both sides, which static colliders are
 // not). Motion clamping alone instead: the fast body stops where it first touches, and the
 // next step's contact bounces it with its whole impact speed.
@@ -199,7 +199,7 @@ void PhysicsWorld::resetSettings() {
 void PhysicsWorld::createBullet() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    // Bullet scales the contact distance with the shape: 0.7 mm for a cricket ball, less than a
+    // Bullet scales the contact distance with the shape: 0.7 mm for a small ball, less than a
     // swept ball's stop may leave it short of the bat. Use one threshold (2 cm) for every shape.
     dispatcher_->setDispatcherFlags(dispatcher_->getDispatcherFlags() &
                                     ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
@@ -567,7 +567,7 @@ void PhysicsWorld::rebuildBody(Rigidbody* rb) {
     }
 
     // Continuous: Bullet clamps any step longer than the body's thinnest half extent at the first
-    // touch, sweeping the whole shape (a thinner swept sphere lets a ball graze past a stump).
+    // touch, sweeping the whole shape (a thinner swept sphere lets a ball graze past a thin post).
     rb->sweeps_ =
         rb->detection_ == CollisionDetectionMode::Continuous && !rb->isKinematic_ && single && shape->isConvex();
     rb->sweepRadius_ = rb->sweeps_ ? rb->solids_[0]->innerRadius(rb->solids_[0]->syncedScale_) : 0.0f;

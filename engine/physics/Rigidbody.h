@@ -24,7 +24,7 @@ enum class ForceMode {
 };
 
 // Continuous sweeps each step the body moves further than its thinnest extent, so a fast ball
-// cannot pass through a thin bat, stump or net, or skip a thin trigger unseen.
+// cannot pass through a thin plank or net, or skip a thin trigger unseen.
 enum class CollisionDetectionMode { Discrete, Continuous };
 
 // Makes the object a body that the simulation moves. Its colliders are those on the object and

@@ -1,8 +1,8 @@
 #include "engine/render/GlResources.h"
 
-#include "engine/render/GpuResources.h"
+#include "engine/image/GpuResources.h"
+#include "engine/image/Texture.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "engine/render/Mesh.h"
 
-#include "engine/render/GpuResources.h"
+#include "engine/image/GpuResources.h"
 
 #include <algorithm>
 

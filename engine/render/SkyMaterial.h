@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Color.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 
 #include <memory>
 

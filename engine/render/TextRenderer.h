@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 #include "engine/render/UiPlan.h"
 
 #include <SDL_ttf.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/Viewport.h"
+#include "engine/input/Viewport.h"
 #include "engine/ui/Rect.h"
 
 #include <cstdint>

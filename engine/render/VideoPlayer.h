@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/render/Bitmap.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Bitmap.h"
+#include "engine/image/Texture.h"
 
 #include <functional>
 #include <memory>
@@ -12,15 +12,20 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 
-// Plays the title clip of the start-up splash: a cricket ball arcs across a pitch-green field into
-// the stumps, the bails fly, and "FINGER STRIKE CRICKET" scales and fades in, then the picture
-// fades out. Frames are painted into texture() as the clip plays (on the real-time clock, like a
-// film: timeScale does not slow it); its sound plays through audioOutput when one is set.
+// A clip of frames painted in code as it plays, with its sound.
+struct VideoClip {
+    float length = 0; // seconds
+    int width = 0, height = 0;
+    // Paints the frame at `seconds` over `out` (width x height).
+    std::function<void(double seconds, Bitmap& out)> paintFrame;
+    std::shared_ptr<const AudioClip> sound; // may be null
+};
+
+// Plays a VideoClip: frames are painted into texture() as the clip plays (on the real-time clock,
+// like a film: timeScale does not slow it); its sound plays through audioOutput when one is set.
 class VideoPlayer : public Behaviour {
 public:
-    static constexpr float clipLength = 5.0f; // seconds
-    static constexpr int frameWidth = 640, frameHeight = 360;
-
+    std::shared_ptr<const VideoClip> clip;
     bool playOnAwake = false;
     bool isLooping = false;
     AudioSource* audioOutput = nullptr;
@@ -37,7 +42,7 @@ public:
     void Stop(); // back to the start
     bool isPlaying() const { return playing_; }
     double time() const { return time_; }
-    float length() const { return clipLength; }
+    float length() const { return clip ? clip->length : 0.0f; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 
     // Lifecycle
@@ -45,20 +50,12 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    // One frame of the clip at `seconds`, painted over `out` (frameWidth x frameHeight). `title`
-    // is the title lettering (white on clear), or nullptr to leave it out.
-    static void paintFrame(double seconds, Bitmap& out, const Bitmap* title);
-    // The clip's soundtrack: a whoosh, the crack of the ball on the stumps, a rising chord.
-    static std::shared_ptr<const AudioClip> soundtrack();
-
 private:
     void showFrame();
     void startSound();
 
     std::shared_ptr<Texture> texture_;
     Bitmap frame_;
-    std::shared_ptr<Bitmap> title_; // lettering, made on first painted frame
-    bool titleTried_ = false;
     bool prepared_ = false, playing_ = false, paused_ = false;
     double time_ = 0;
 };

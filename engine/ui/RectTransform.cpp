@@ -1,7 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Viewport.h"
+#include "engine/input/Viewport.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "game/autoplay/PointerHand.h"
 
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/services/Services.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"

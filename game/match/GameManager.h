@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/image/Texture.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkyMaterial.h"
-#include "engine/render/Texture.h"
 
 #include <cstdint>
 #include <memory>

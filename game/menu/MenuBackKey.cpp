@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "game/core/MenuManger.h"
 #include "game/scenes/SceneNames.h"
 

@@ -1,7 +1,7 @@
 #include "game/menu/MenuTextures.h"
 
-#include "engine/render/Bitmap.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Bitmap.h"
+#include "engine/image/Texture.h"
 #include "game/core/MenuManger.h"
 #include "game/menu/MessageArgs.h"
 

@@ -1,7 +1,7 @@
 #include "game/modes/VsMenu.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"

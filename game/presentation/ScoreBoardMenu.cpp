@@ -1,7 +1,7 @@
 #include "game/presentation/ScoreBoardMenu.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"

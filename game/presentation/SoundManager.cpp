@@ -1,44 +1,43 @@
 #include "game/presentation/SoundManager.h"
 
-#include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "game/audio/GameSounds.h"
 #include "game/core/GameConstants.h"
 
-using engine::AudioLibrary;
 using engine::AudioSource;
 using engine::GameObject;
 
 namespace {
 // The game's synthesised sounds, matched to the manager's clips by what they are heard for.
 void fillClips(SoundManager& s) {
-    const AudioLibrary& lib = AudioLibrary::game();
+    const engine::AudioLibrary& lib = GameSounds::library();
     auto clip = [&lib](const char* name) { return lib.require(name); };
-    s.bgmusic = clip(AudioLibrary::kMenuMusic);
-    s.inGamebgmusic = clip(AudioLibrary::kMatchAmbience);
-    s.inGamebgmusic2 = clip(AudioLibrary::kMatchAmbience);
-    s.throwingeffect = clip(AudioLibrary::kBallRelease);
-    s.throwEffect2 = clip(AudioLibrary::kBallRelease);
-    s.hiteffect = clip(AudioLibrary::kBatHit);
-    s.sixeffect = clip(AudioLibrary::kSixSting);
-    s.sixeffect2 = clip(AudioLibrary::kSixSting);
-    s.sixeffect3 = clip(AudioLibrary::kCrowdRoar);
-    s.catcheffect = clip(AudioLibrary::kCrowdRoar);
-    s.bowledeffect = clip(AudioLibrary::kOutHorn);
-    s.bowledeffect2 = clip(AudioLibrary::kCrowdRoar);
-    s.bowledeffect3 = clip(AudioLibrary::kOutHorn);
+    s.bgmusic = clip(GameSounds::kMenuMusic);
+    s.inGamebgmusic = clip(GameSounds::kMatchAmbience);
+    s.inGamebgmusic2 = clip(GameSounds::kMatchAmbience);
+    s.throwingeffect = clip(GameSounds::kBallRelease);
+    s.throwEffect2 = clip(GameSounds::kBallRelease);
+    s.hiteffect = clip(GameSounds::kBatHit);
+    s.sixeffect = clip(GameSounds::kSixSting);
+    s.sixeffect2 = clip(GameSounds::kSixSting);
+    s.sixeffect3 = clip(GameSounds::kCrowdRoar);
+    s.catcheffect = clip(GameSounds::kCrowdRoar);
+    s.bowledeffect = clip(GameSounds::kOutHorn);
+    s.bowledeffect2 = clip(GameSounds::kCrowdRoar);
+    s.bowledeffect3 = clip(GameSounds::kOutHorn);
     s.anthums.clear();
-    for (int team = 0; team < AudioLibrary::kAnthemCount; ++team)
-        s.anthums.push_back(lib.require(AudioLibrary::anthemName(team)));
-    s.foureffect = clip(AudioLibrary::kFourSting);
-    s.foureffect2 = clip(AudioLibrary::kFourSting);
-    s.cheerleadersound = clip(AudioLibrary::kCheerleaderTune);
-    s.fourSound = clip(AudioLibrary::kFourSting);
-    s.sixSound = clip(AudioLibrary::kSixSting);
-    s.outSound = clip(AudioLibrary::kOutHorn);
-    s.catchSound = clip(AudioLibrary::kCrowdRoar);
+    for (int team = 0; team < GameSounds::kAnthemCount; ++team)
+        s.anthums.push_back(lib.require(GameSounds::anthemName(team)));
+    s.foureffect = clip(GameSounds::kFourSting);
+    s.foureffect2 = clip(GameSounds::kFourSting);
+    s.cheerleadersound = clip(GameSounds::kCheerleaderTune);
+    s.fourSound = clip(GameSounds::kFourSting);
+    s.sixSound = clip(GameSounds::kSixSting);
+    s.outSound = clip(GameSounds::kOutHorn);
+    s.catchSound = clip(GameSounds::kCrowdRoar);
     s.cheerSound.clear();
-    for (const char* name : AudioLibrary::kCrowdCheers) s.cheerSound.push_back(clip(name));
+    for (const char* name : GameSounds::kCrowdCheers) s.cheerSound.push_back(clip(name));
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/image/Texture.h"
 #include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 
 #include <memory>
 #include <vector>

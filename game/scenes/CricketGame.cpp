@@ -3,8 +3,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Driver.h"
+#include "engine/driver/Driver.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/art/GameTextures.h"
+#include "game/audio/GameSounds.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/MenuManger.h"
 #include "game/match/Ball.h"
@@ -61,7 +63,9 @@ bool ballInFlight() {
 
 bool matchEnded() { return GameManager::instance && !GameManager::instance->isGameRunning; }
 
-void addCommands(engine::Driver& d) {
+} // namespace
+
+void CricketGame::addDriverCommands(engine::Driver& d) {
     using C = engine::Driver::Command;
     d.addCommand(
         "ball",
@@ -119,7 +123,6 @@ void addCommands(engine::Driver& d) {
             if (currentState() != c.args[0]) throw engine::DriverFailure("state is " + currentState());
         });
 }
-} // namespace
 
 void CricketGame::registerScenes() {
     registerMenuScenes();
@@ -129,6 +132,7 @@ void CricketGame::registerScenes() {
 }
 
 void CricketGame::registerMenuScenes() {
+    GameTextures::registerGenerators();
     engine::SceneManager::registerScene(SceneNames::Startup, [] {
         StartupScene::build();
         if (gRemoteManagers) RemoteSetup::buildManagers();
@@ -170,33 +174,27 @@ std::string CricketGame::stateLine() {
     return j.dump();
 }
 
-engine::GameHooks CricketGame::hooks() {
-    engine::GameHooks h;
-    h.setUp = [](const engine::AppOptions& options) {
-        authoredData(); // a broken data file stops the start here, naming the file and the field
-        RemoteSetup::installServices(options.remoteConfig, engine::Application::persistentDataPath);
-        gRemoteManagers = true;
-        gLaunch.reset();
-        if (!options.match.empty()) {
-            MatchLauncher::checkMode(options.match);
-            gLaunch = MatchLauncher::Request{options.match, options.overs, options.difficulty};
-        }
-        gBot.reset();
-        if (options.autoplay) {
-            AutoPlayOptions bot;
-            if (options.skill) bot.skill = *options.skill;
-            bot.matches = options.matches;
-            bot.startsFirstMatch = options.match.empty();
-            if (options.overs) bot.overs = *options.overs;
-            bot.difficulty = options.difficulty;
-            bot.seed = options.seed
-                           ? *options.seed
-                           : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-            gBot = bot;
-        }
-        registerScenes();
-    };
-    h.stateLine = &CricketGame::stateLine;
-    h.addDriverCommands = &addCommands;
-    return h;
+void CricketGame::setUp(const GameOptions& options) {
+    authoredData(); // a broken data file stops the start here, naming the file and the field
+    RemoteSetup::installServices(options.remoteConfig, engine::Application::persistentDataPath);
+    gRemoteManagers = true;
+    gLaunch.reset();
+    if (!options.match.empty()) {
+        MatchLauncher::checkMode(options.match);
+        gLaunch = MatchLauncher::Request{options.match, options.overs, options.difficulty};
+    }
+    gBot.reset();
+    if (options.autoplay) {
+        AutoPlayOptions bot;
+        if (options.skill) bot.skill = *options.skill;
+        bot.matches = options.matches;
+        bot.startsFirstMatch = options.match.empty();
+        if (options.overs) bot.overs = *options.overs;
+        bot.difficulty = options.difficulty;
+        bot.seed = options.seed ? *options.seed
+                                : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        gBot = bot;
+    }
+    registerScenes();
+    GameSounds::library(); // synthesised once, before the first scene asks for a clip
 }

@@ -1,9 +1,19 @@
 #pragma once
-#include "engine/platform/GameHooks.h"
+#include "game/GameOptions.h"
 
-// The game as the platform layer sees it: its scenes, its state line and its driver commands.
+#include <string>
+
+namespace engine {
+class Driver;
+}
+
+// The game as the program sees it: its scenes, its state line and its driver commands.
 namespace CricketGame {
-engine::GameHooks hooks();
+// Checks the options and registers the scenes; runs once, after the store is open. Throws naming
+// the broken data file and field, or the unknown match.
+void setUp(const GameOptions& options);
+// The game's own driver commands.
+void addDriverCommands(engine::Driver& driver);
 // Registers every scene in build order (build index 0 is the start-up scene).
 void registerScenes();
 // Only the start-up and menu scenes, the first two of the build order.

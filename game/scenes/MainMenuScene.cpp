@@ -1,7 +1,7 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 #include "engine/services/ServiceConfig.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

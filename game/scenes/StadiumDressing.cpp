@@ -10,8 +10,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSettings.h"
+#include "game/art/GameTextures.h"
 #include "game/scenes/FigureBuilder.h"
 #include "game/scenes/SceneLayers.h"
 
@@ -71,10 +71,10 @@ constexpr float kPylonRadius = 86.0f, kPylonHeight = 42.0f;
 // the skies of the other stadiums. Painted on first use, like the engine's own.
 void addTextureGenerators() {
     using engine::Bitmap;
-    using engine::ProceduralTextures;
+
     Texture::addGenerator("grass/late", [](const std::string&, Texture& t) {
         // Late in the season: a drier, yellower cut.
-        Bitmap img = ProceduralTextures::grass(Color::rgb8(104, 148, 60), Color::rgb8(82, 124, 46));
+        Bitmap img = GameTextures::grass(Color::rgb8(104, 148, 60), Color::rgb8(82, 124, 46));
         t.setPixels(img.width, img.height, std::move(img.rgba));
     });
     // The boards, painted at about the size the match's cameras see them, so they need no mip
@@ -82,7 +82,7 @@ void addTextureGenerators() {
     // 8 ms a frame in the stadium render bench.
     Texture::addGenerator("boards/", [](const std::string& name, Texture& t) {
         constexpr int kShrink = 4;
-        Bitmap full = ProceduralTextures::adBoard(static_cast<uint32_t>(std::stoul(name.substr(7))));
+        Bitmap full = GameTextures::adBoard(static_cast<uint32_t>(std::stoul(name.substr(7))));
         Bitmap img(full.width / kShrink, full.height / kShrink);
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x) {
@@ -101,7 +101,7 @@ void addTextureGenerators() {
     // Clouds recoloured: brightness multiplied by `tint`, cover scaled and raised.
     auto tinted = [](uint32_t seed, Color tint, float coverScale, float coverAdd) {
         return [=](const std::string&, Texture& t) {
-            Bitmap img = ProceduralTextures::clouds(seed);
+            Bitmap img = GameTextures::clouds(seed);
             for (int y = 0; y < img.height; ++y)
                 for (int x = 0; x < img.width; ++x) {
                     Color c = img.get(x, y);

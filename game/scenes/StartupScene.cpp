@@ -12,12 +12,13 @@
 #include "game/menu/LoadSceneManager.h"
 #include "game/menu/SplashScreenPlay.h"
 #include "game/scenes/SceneNames.h"
+#include "game/scenes/TitleClip.h"
 
 using engine::GameObject;
 
 namespace {
 // The splash's clip plus its grace period: the menu comes once the picture has faded out.
-constexpr float kSplashSeconds = 1.5f + engine::VideoPlayer::clipLength;
+constexpr float kSplashSeconds = 1.5f + TitleClip::kLength;
 
 GameObject* fullScreen(const char* name, GameObject* parent) {
     GameObject* o = GameObject::Create(name, parent);
@@ -57,7 +58,8 @@ void StartupScene::build() {
     auto* splashObject = GameObject::Create("SplashScreen", canvas);
     auto* player = splashObject->AddComponent<engine::VideoPlayer>();
     auto* sound = splashObject->AddComponent<engine::AudioSource>();
-    sound->setClip(engine::VideoPlayer::soundtrack());
+    player->clip = TitleClip::clip();
+    sound->setClip(player->clip->sound);
     auto* splash = splashObject->AddComponent<SplashScreenPlay>();
     splash->logo = logo;
     splash->rawImage = raw;

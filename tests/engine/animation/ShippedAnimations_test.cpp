@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-const std::filesystem::path kAnimations = std::filesystem::path(CRICKET_ASSET_DIR) / "animations";
+const std::filesystem::path kAnimations = std::filesystem::path(ENGINE_ASSET_DIR) / "animations";
 
 std::vector<std::filesystem::path> shippedControllers() {
     std::vector<std::filesystem::path> out;

@@ -2,134 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 using engine::AudioClip;
 using engine::AudioLibrary;
-
-namespace {
-// The game's clips, synthesised once for the suite (and timed, for the log only).
-class GameClipsTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        const auto begin = std::chrono::steady_clock::now();
-        library_ = new AudioLibrary(AudioLibrary::synthesiseGameClips());
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-        std::cout << "[ audio    ] synthesised " << library_->size() << " clips in " << ms << " ms\n";
-    }
-    static void TearDownTestSuite() {
-        delete library_;
-        library_ = nullptr;
-    }
-    static const AudioLibrary& lib() { return *library_; }
-    static std::vector<float> samples(const AudioClip& c) {
-        std::vector<float> s(c.frames());
-        for (size_t i = 0; i < s.size(); ++i) s[i] = c.sample(i, 0);
-        return s;
-    }
-
-private:
-    static inline AudioLibrary* library_ = nullptr;
-};
-
-struct Expected {
-    std::string name;
-    float minSeconds, maxSeconds;
-    bool loops;
-};
-
-std::vector<Expected> expectedClips() {
-    std::vector<Expected> e = {
-        {AudioLibrary::kBallRelease, 0.2f, 0.8f, false}, {AudioLibrary::kBatHit, 0.1f, 0.5f, false},
-        {AudioLibrary::kBallBounce, 0.1f, 0.6f, false},  {AudioLibrary::kCrowdRoar, 3.0f, 6.0f, false},
-        {AudioLibrary::kFourSting, 0.6f, 2.0f, false},   {AudioLibrary::kSixSting, 1.0f, 3.0f, false},
-        {AudioLibrary::kOutHorn, 0.8f, 2.5f, false},     {AudioLibrary::kCheerleaderTune, 3.0f, 5.0f, false},
-        {AudioLibrary::kMenuMusic, 8.0f, 16.0f, true},   {AudioLibrary::kMatchAmbience, 4.0f, 20.0f, true},
-        {AudioLibrary::kUiClick, 0.02f, 0.2f, false},
-    };
-    for (const char* cheer : AudioLibrary::kCrowdCheers) e.push_back({cheer, 2.0f, 4.0f, false});
-    for (int team = 0; team < AudioLibrary::kAnthemCount; ++team)
-        e.push_back({AudioLibrary::anthemName(team), 5.0f, 7.5f, false});
-    return e;
-}
-} // namespace
-
-TEST_F(GameClipsTest, EveryClipIsThereWithASaneShape) {
-    const auto expected = expectedClips();
-    EXPECT_EQ(lib().size(), expected.size());
-    for (const Expected& e : expected) {
-        SCOPED_TRACE(e.name);
-        const auto clip = lib().get(e.name);
-        ASSERT_TRUE(clip);
-        EXPECT_EQ(clip->channels(), 1);
-        EXPECT_EQ(clip->frequency(), 22050);
-        EXPECT_GE(clip->length(), e.minSeconds);
-        EXPECT_LE(clip->length(), e.maxSeconds);
-
-        const std::vector<float> s = samples(*clip);
-        double energy = 0;
-        float peak = 0;
-        for (float v : s) {
-            ASSERT_TRUE(std::isfinite(v));
-            peak = std::max(peak, std::fabs(v));
-            energy += static_cast<double>(v) * v;
-        }
-        EXPECT_LT(peak, 0.96f) << "clips stay below full scale";
-        EXPECT_GT(std::sqrt(energy / static_cast<double>(s.size())), 0.02) << "not silent";
-
-        if (e.loops) {
-            // Across the seam the wave moves no more than it does between neighbouring samples
-            // on either side (a cut would jump far more).
-            float largestStep = 0;
-            for (size_t i = 1; i < 64; ++i) {
-                largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
-                largestStep = std::max(largestStep, std::fabs(s[s.size() - i] - s[s.size() - i - 1]));
-            }
-            EXPECT_LE(std::fabs(s.front() - s.back()), 1.5f * largestStep);
-        } else {
-            // One-shots start and end in silence: no click at either end.
-            EXPECT_LT(std::fabs(s.front()), 1e-3f);
-            EXPECT_LT(std::fabs(s.back()), 1e-3f);
-        }
-    }
-}
-
-TEST_F(GameClipsTest, EveryTeamHasAnAnthemOfItsOwn) {
-    // Compared over their first two seconds: similar tunes would correlate strongly.
-    constexpr size_t kSpan = 2 * 22050;
-    std::vector<std::vector<float>> anthems;
-    for (int team = 0; team < AudioLibrary::kAnthemCount; ++team) {
-        std::vector<float> s = samples(*lib().require(AudioLibrary::anthemName(team)));
-        s.resize(kSpan);
-        anthems.push_back(std::move(s));
-    }
-    for (size_t a = 0; a < anthems.size(); ++a)
-        for (size_t b = a + 1; b < anthems.size(); ++b) {
-            double ab = 0, aa = 0, bb = 0;
-            for (size_t i = 0; i < kSpan; ++i) {
-                ab += anthems[a][i] * anthems[b][i];
-                aa += anthems[a][i] * anthems[a][i];
-                bb += anthems[b][i] * anthems[b][i];
-            }
-            EXPECT_LT(std::fabs(ab) / std::sqrt(aa * bb), 0.5) << "teams " << a << " and " << b;
-        }
-}
-
-TEST_F(GameClipsTest, SynthesisIsDeterministicWhateverTheThreads) {
-    const AudioLibrary again = AudioLibrary::synthesiseGameClips(1);
-    ASSERT_EQ(again.names(), lib().names());
-    for (const std::string& name : lib().names()) {
-        SCOPED_TRACE(name);
-        const auto a = lib().require(name), b = again.require(name);
-        ASSERT_EQ(a->frames(), b->frames());
-        EXPECT_TRUE(std::equal(a->floats().begin(), a->floats().end(), b->floats().begin()));
-    }
-}
 
 TEST(AudioLibraryTest, LooksClipsUpByName) {
     AudioLibrary lib;
@@ -139,4 +17,40 @@ TEST(AudioLibraryTest, LooksClipsUpByName) {
     EXPECT_EQ(lib.require("knock")->frames(), 200u);
     EXPECT_EQ(lib.get("missing"), nullptr);
     EXPECT_THROW(lib.require("missing"), std::out_of_range);
+}
+
+namespace {
+std::vector<AudioLibrary::Recipe> ramps(int count) {
+    std::vector<AudioLibrary::Recipe> r;
+    for (int i = 0; i < count; ++i)
+        r.push_back({"ramp_" + std::to_string(i), [i] {
+                         std::vector<float> s(static_cast<size_t>(50 + i * 10));
+                         for (size_t k = 0; k < s.size(); ++k)
+                             s[k] = static_cast<float>(k % 7) * 0.01f * static_cast<float>(i);
+                         return s;
+                     }});
+    return r;
+}
+} // namespace
+
+// Each recipe's samples land under its own name, whichever thread rendered them.
+TEST(AudioLibraryTest, SynthesisedClipsKeepTheirNamesWhateverTheThreads) {
+    const auto recipes = ramps(9);
+    const AudioLibrary one = AudioLibrary::synthesise(recipes, 22050, 1);
+    const AudioLibrary many = AudioLibrary::synthesise(recipes, 22050, 4);
+    ASSERT_EQ(many.size(), recipes.size());
+    for (int i = 0; i < 9; ++i) {
+        const std::string name = "ramp_" + std::to_string(i);
+        SCOPED_TRACE(name);
+        const auto a = one.require(name), b = many.require(name);
+        ASSERT_EQ(b->frames(), static_cast<size_t>(50 + i * 10));
+        EXPECT_EQ(b->frequency(), 22050);
+        for (size_t k = 0; k < a->frames(); ++k) ASSERT_EQ(a->sample(k, 0), b->sample(k, 0));
+    }
+}
+
+TEST(AudioLibraryTest, ARecipeThatFailsStopsTheSynthesis) {
+    auto recipes = ramps(5);
+    recipes[3].make = []() -> std::vector<float> { throw std::runtime_error("no samples"); };
+    EXPECT_THROW(AudioLibrary::synthesise(recipes, 22050, 3), std::runtime_error);
 }

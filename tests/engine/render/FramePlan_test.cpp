@@ -1,11 +1,11 @@
 #include "../core/EngineFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Driver.h"
+#include "engine/driver/Driver.h"
+#include "engine/driver/RenderDriverCommands.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderDriverCommands.h"
 #include "engine/render/Renderer.h"
 
 using namespace engine;

@@ -1,5 +1,5 @@
 #include "UiFixture.h"
-#include "engine/platform/Viewport.h"
+#include "engine/input/Viewport.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "../core/EngineFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

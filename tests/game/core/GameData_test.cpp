@@ -12,7 +12,7 @@ using nlohmann::json;
 
 namespace {
 
-const fs::path kDataDir = fs::path(CRICKET_ASSET_DIR) / "data";
+const fs::path kDataDir = fs::path(ENGINE_ASSET_DIR) / "data";
 
 std::vector<const std::vector<Team>*> allTeamLists(const GameData& d) {
     return {&d.WorldCup, &d.Pakistan, &d.Indian, &d.Bangali, &d.Aussie, &d.Windies};

@@ -1,7 +1,7 @@
 #pragma once
 #include "../support/MenuSceneFixture.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"

@@ -1,7 +1,7 @@
 #include "MenuScreenFixture.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "game/audio/GameSounds.h"
 #include "game/presentation/SoundManager.h"
 
 using engine::AudioSource;
@@ -79,7 +79,7 @@ TEST_F(SoundManagerTest, EveryClipIsFilled) {
                              s.cheerleadersound, s.fourSound,     s.sixSound,       s.outSound,       s.catchSound})
         EXPECT_NE(clip, nullptr);
     // Anthems are indexed by team number, so every team of a list needs one.
-    EXPECT_EQ(s.anthums.size(), static_cast<size_t>(engine::AudioLibrary::kAnthemCount));
+    EXPECT_EQ(s.anthums.size(), static_cast<size_t>(GameSounds::kAnthemCount));
     EXPECT_EQ(s.cheerSound.size(), 3u);
 }
 

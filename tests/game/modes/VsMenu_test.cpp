@@ -1,5 +1,5 @@
 #include "../menu/MenuScreenFixture.h"
-#include "engine/render/Texture.h"
+#include "engine/image/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/modes/VsMenu.h"

@@ -1,6 +1,6 @@
 #include "game/remote/DeviceSettingsManager.h"
 
-#include "tests/engine/core/LogCapture.h"
+#include "../../engine/core/LogCapture.h"
 #include "game/remote/AdSwitches.h"
 
 #include <gtest/gtest.h>

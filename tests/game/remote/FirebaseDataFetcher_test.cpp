@@ -1,6 +1,6 @@
 #include "game/remote/FirebaseDataFetcher.h"
 
-#include "tests/engine/core/LogCapture.h"
+#include "../../engine/core/LogCapture.h"
 #include "engine/services/RemoteConfigSource.h"
 
 #include <gtest/gtest.h>

@@ -38,7 +38,7 @@ protected:
     // Files under `dir` (relative to the assets) whose JSON text holds `key` anywhere.
     static std::set<std::string> shippedFilesWith(const std::string& dir, const std::string& key) {
         std::set<std::string> out;
-        for (const auto& e : fs::recursive_directory_iterator(fs::path(CRICKET_ASSET_DIR) / dir)) {
+        for (const auto& e : fs::recursive_directory_iterator(fs::path(ENGINE_ASSET_DIR) / dir)) {
             if (e.path().extension() != ".json") continue;
             std::ifstream in(e.path());
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -109,7 +109,7 @@ TEST_F(ShippedBindingsTest, EveryClipEventHasAReceiverOnTheFiguresItDrives) {
                 broken.push_back(figure.path() + " (" + controller->file().filename().string() + ", clip " + e.clip +
                                  "): nothing takes '" + e.function + "'");
     }
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(CRICKET_ASSET_DIR) / "animations" / "clips")) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(ENGINE_ASSET_DIR) / "animations" / "clips")) {
         if (entry.path().extension() != ".json") continue;
         const auto clip = engine::AnimationClip::load(entry.path());
         for (const engine::AnimationEvent& e : clip->events)

@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/platform/Input.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
@@ -76,7 +76,7 @@ protected:
 
     void SetUp() override {
         reset();
-        engine::Application::assetPath = CRICKET_ASSET_DIR;
+        engine::Application::assetPath = ENGINE_ASSET_DIR;
         engine::ServiceConfig::load(engine::Application::assetPath / "config" / "services.json");
         engine::Services::setAds(std::make_unique<RecordingAds>(services));
         engine::Services::setSocial(std::make_unique<RecordingSocial>(services));

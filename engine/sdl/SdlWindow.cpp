@@ -1,0 +1,155 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+namespace engine {
+
+namespace {
+// The system may give no time after these: save progress right inside the filter.
+int lifecycleFilter(void*, SDL_Event* e) {
+    if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_TERMINATING) PlayerPrefs::Save();
+    return 1;
+}
+
+bool preferGles() {
+#if defined(__ANDROID__)
+    return true;
+#else
+    return SDL_GetHintBoolean(SDL_HINT_OPENGL_ES_DRIVER, SDL_FALSE) == SDL_TRUE;
+#endif
+}
+} // namespace
+
+bool displayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wl && *wl);
+}
+
+bool SdlWindow::createWindow(const std::string& title, int width, int height, bool gles) {
+    auto log = Log::get("platform");
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        log->warn("no window: {}", SDL_GetError());
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        log->warn("no {} context: {}", gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core", SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    if (SDL_GL_SetSwapInterval(1) != 0) log->debug("no vsync: {}", SDL_GetError());
+    try {
+        Renderer::setCurrent(std::make_unique<GlRenderer>(window_, gles));
+    } catch (const std::exception& e) {
+        log->error("cannot draw with {}: {}", gles ? "OpenGL ES" : "OpenGL", e.what());
+        SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        context_ = nullptr;
+        window_ = nullptr;
+        return false;
+    }
+    int major = 0, minor = 0;
+    SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
+    SDL_GL_GetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, &minor);
+    log->info("window {}x{}, OpenGL{} {}.{}", width, height, gles ? " ES" : "", major, minor);
+    return true;
+}
+
+bool SdlWindow::open(const std::string& title, int width, int height) {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::get("platform")->warn("no video: {}", SDL_GetError());
+        return false;
+    }
+    const bool gles = preferGles();
+    if (!createWindow(title, width, height, gles) && !createWindow(title, width, height, !gles)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    SDL_SetEventFilter(lifecycleFilter, nullptr);
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
+        framePeriod_ = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / mode.refresh_rate));
+    swapWaits_ = true;
+    framesTimed_ = quickFrames_ = 0;
+    return true;
+}
+
+void SdlWindow::close() {
+    if (!window_) return;
+    // The renderer frees its GPU objects: the context must still be there.
+    Renderer::setCurrent(nullptr);
+    SDL_SetEventFilter(nullptr, nullptr);
+    if (context_) SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    context_ = nullptr;
+    window_ = nullptr;
+}
+
+bool SdlWindow::pumpEvents() {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: open = false; break;
+        case SDL_APP_DIDENTERFOREGROUND: resumed_ = true; break;
+        default: input_.translate(e, window_); break;
+        }
+    }
+    input_.syncTextInput();
+    return open;
+}
+
+void SdlWindow::present() {
+    SDL_GL_SwapWindow(window_);
+    const auto now = std::chrono::steady_clock::now();
+    // Judge the swap on the first frames: with vsync they cannot come faster than the display.
+    constexpr int kJudgedFrames = 30;
+    if (framesTimed_ < kJudgedFrames) {
+        if (framesTimed_ > 0 && now - lastPresent_ < framePeriod_ * 3 / 4) ++quickFrames_;
+        lastPresent_ = now;
+        if (++framesTimed_ == kJudgedFrames && quickFrames_ > kJudgedFrames / 2) {
+            swapWaits_ = false;
+            Log::get("platform")
+                ->info("the display does not pace the frames: waiting for {} Hz instead",
+                       std::lround(1.0 / std::chrono::duration<double>(framePeriod_).count()));
+        }
+        return;
+    }
+    // The game may ask for fewer frames than the display gives (Time::targetFrameRate).
+    auto period = framePeriod_;
+    if (Time::targetFrameRate > 0)
+        period = std::max(period, std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(1.0 / Time::targetFrameRate)));
+    if (swapWaits_ && period == framePeriod_) return;
+    // Wait for the next tick of a steady rhythm; a late frame starts a new one instead of hurrying.
+    deadline_ += period;
+    if (now > deadline_) {
+        deadline_ = now;
+        return;
+    }
+    std::this_thread::sleep_until(deadline_);
+}
+
+} // namespace engine
