@@ -9,6 +9,7 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SimulationState.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -250,7 +251,7 @@ void PhysicsWorld::setGravity(const Vector3& gravity) {
     world_->setGravity(toBt(gravity));
     // Bullet skips sleeping bodies: give every body that uses gravity the new value.
     for (Rigidbody* rb : bodies_)
-        if (rb->useGravity_ && !rb->isKinematic_) rb->body_->setGravity(toBt(gravity));
+        if (rb->useGravity() && !rb->isKinematic()) rb->sim().btBody->setGravity(toBt(gravity));
 }
 
 void PhysicsWorld::ignoreLayerCollision(int layer1, int layer2, bool ignore) {
@@ -273,28 +274,28 @@ bool PhysicsWorld::layersCollide(int layer1, int layer2) const {
     return (layerMasks_[layer1 & 31] >> (layer2 & 31)) & 1u;
 }
 
-int PhysicsWorld::groupOf(const Collider* c) const { return layerBit(c->syncedLayer_); }
-int PhysicsWorld::maskOf(const Collider* c) const { return static_cast<int>(layerMasks_[c->syncedLayer_ & 31]); }
+int PhysicsWorld::groupOf(const Collider* c) const { return layerBit(c->sim().syncedLayer); }
+int PhysicsWorld::maskOf(const Collider* c) const { return static_cast<int>(layerMasks_[c->sim().syncedLayer & 31]); }
 
 // ---------------------------------------------------------------------------------------------
 // Component entry points
 
 void PhysicsWorld::colliderEnabled(Collider* c) {
-    if (c->registered_) return;
-    c->registered_ = true;
-    c->syncedLayer_ = c->gameObject().layer;
+    if (c->sim().registered) return;
+    c->sim().registered = true;
+    c->sim().syncedLayer = c->gameObject().layer;
     colliders_.push_back(c);
     attach(c, findBody(c));
     markDirty(c);
 }
 
 void PhysicsWorld::colliderDisabled(Collider* c) {
-    if (!c->registered_) return;
+    if (!c->sim().registered) return;
     tracker_->endPairsOf(c);
     releaseBullet(c);
     detachFromBody(c);
-    c->registered_ = false;
-    c->dirty_ = false;
+    c->sim().registered = false;
+    c->sim().dirty = false;
     std::erase(colliders_, c);
     std::erase(dirtyColliders_, c);
 }
@@ -307,9 +308,9 @@ void PhysicsWorld::colliderDestroyed(Collider* c) {
 void PhysicsWorld::colliderGone(Collider* c) {
     // Gone without callbacks (the world torn down): no events, just let go of it.
     releaseBullet(c);
-    if (c->body_) std::erase(c->body_->colliders_, c);
-    c->body_ = nullptr;
-    c->registered_ = false;
+    if (c->sim().body) std::erase(c->sim().body->sim().colliders, c);
+    c->sim().body = nullptr;
+    c->sim().registered = false;
     std::erase(colliders_, c);
     std::erase(dirtyColliders_, c);
     tracker_->forget(c);
@@ -320,15 +321,15 @@ void PhysicsWorld::colliderGoneIfAlive(Collider* c) {
 }
 
 void PhysicsWorld::colliderChanged(Collider* c, bool endsContacts) {
-    if (!c->registered_) return;
+    if (!c->sim().registered) return;
     if (endsContacts) tracker_->endPairsOf(c);
     releaseBullet(c);
     markDirty(c);
 }
 
 void PhysicsWorld::bodyEnabled(Rigidbody* rb) {
-    if (rb->registered_) return;
-    rb->registered_ = true;
+    if (rb->sim().registered) return;
+    rb->sim().registered = true;
     bodies_.push_back(rb);
     markDirty(rb);
     // Colliders below that had no nearer body now move with this one.
@@ -337,29 +338,29 @@ void PhysicsWorld::bodyEnabled(Rigidbody* rb) {
 }
 
 void PhysicsWorld::bodyDisabled(Rigidbody* rb) {
-    if (!rb->registered_) return;
-    rb->registered_ = false;
-    rb->dirty_ = false;
+    if (!rb->sim().registered) return;
+    rb->sim().registered = false;
+    rb->sim().dirty = false;
     dropBodyShape(rb);
     std::erase(bodies_, rb);
     std::erase(dirtyBodies_, rb);
     // Enabled again later, the body starts at rest.
-    rb->body_->setLinearVelocity(btVector3(0, 0, 0));
-    rb->body_->setAngularVelocity(btVector3(0, 0, 0));
-    rb->body_->clearForces();
+    rb->sim().btBody->setLinearVelocity(btVector3(0, 0, 0));
+    rb->sim().btBody->setAngularVelocity(btVector3(0, 0, 0));
+    rb->sim().btBody->clearForces();
     // Its colliders move with the next body up, or become static.
     std::vector<Collider*> orphans;
-    orphans.swap(rb->colliders_);
+    orphans.swap(rb->sim().colliders);
     for (Collider* c : orphans) {
         removeObject(c);
-        c->body_ = nullptr;
+        c->sim().body = nullptr;
         attach(c, findBody(c));
         markDirty(c);
     }
 }
 
 void PhysicsWorld::bodyChanged(Rigidbody* rb) {
-    if (!rb->registered_) return;
+    if (!rb->sim().registered) return;
     removeBody(rb);
     markDirty(rb);
 }
@@ -368,15 +369,15 @@ void PhysicsWorld::bodyGone(Rigidbody* rb) {
     // Gone without callbacks: its colliders (if any survive it) simply become static. No look-ups
     // through the hierarchy here, which may be half torn down.
     dropBodyShape(rb);
-    rb->registered_ = false;
+    rb->sim().registered = false;
     std::erase(bodies_, rb);
     std::erase(dirtyBodies_, rb);
-    for (Collider* c : rb->colliders_) {
+    for (Collider* c : rb->sim().colliders) {
         removeObject(c);
-        c->body_ = nullptr;
+        c->sim().body = nullptr;
         markDirty(c);
     }
-    rb->colliders_.clear();
+    rb->sim().colliders.clear();
 }
 
 void PhysicsWorld::bodyGoneIfAlive(Rigidbody* rb) {
@@ -389,73 +390,73 @@ void PhysicsWorld::bodyGoneIfAlive(Rigidbody* rb) {
 Rigidbody* PhysicsWorld::findBody(const Collider* c) {
     for (const Transform* t = &c->transform(); t; t = t->parent())
         for (const auto& component : t->gameObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->registered_) return rb;
+            if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->sim().registered) return rb;
     return nullptr;
 }
 
 void PhysicsWorld::attach(Collider* c, Rigidbody* rb) {
-    if (c->body_ == rb) return;
+    if (c->sim().body == rb) return;
     detachFromBody(c);
     removeObject(c);
-    c->body_ = rb;
+    c->sim().body = rb;
     markDirty(c);
     if (rb) {
-        rb->colliders_.push_back(c);
+        rb->sim().colliders.push_back(c);
         markDirty(rb);
     }
 }
 
 void PhysicsWorld::detachFromBody(Collider* c) {
-    Rigidbody* rb = c->body_;
+    Rigidbody* rb = c->sim().body;
     if (!rb) return;
-    std::erase(rb->colliders_, c);
-    if (c->shapeOwner_) dropBodyShape(c->shapeOwner_);
-    c->body_ = nullptr;
+    std::erase(rb->sim().colliders, c);
+    if (c->sim().shapeOwner) dropBodyShape(c->sim().shapeOwner);
+    c->sim().body = nullptr;
     markDirty(rb);
 }
 
 void PhysicsWorld::removeObject(Collider* c) {
-    if (!c->objectInWorld_) return;
-    world_->removeCollisionObject(c->object_.get());
-    c->objectInWorld_ = false;
+    if (!c->sim().objectInWorld) return;
+    world_->removeCollisionObject(c->sim().object.get());
+    c->sim().objectInWorld = false;
 }
 
 void PhysicsWorld::removeBody(Rigidbody* rb) {
-    if (!rb->inWorld_) return;
-    world_->removeRigidBody(rb->body_.get());
-    rb->inWorld_ = false;
+    if (!rb->sim().inWorld) return;
+    world_->removeRigidBody(rb->sim().btBody.get());
+    rb->sim().inWorld = false;
 }
 
 void PhysicsWorld::dropBodyShape(Rigidbody* rb) {
     // Out of the world first, so that Bullet never sees a shape that is about to go.
     removeBody(rb);
-    rb->body_->setCollisionShape(emptyShape_.get());
-    rb->compound_.reset();
-    for (Collider* s : rb->solids_) {
-        s->shapeOwner_ = nullptr;
-        s->childIndex_ = -1;
+    rb->sim().btBody->setCollisionShape(emptyShape_.get());
+    rb->sim().compound.reset();
+    for (Collider* s : rb->sim().solids) {
+        s->sim().shapeOwner = nullptr;
+        s->sim().childIndex = -1;
     }
-    rb->solids_.clear();
-    rb->sweeps_ = false;
+    rb->sim().solids.clear();
+    rb->sim().sweeps = false;
 }
 
 void PhysicsWorld::releaseBullet(Collider* c) {
     removeObject(c);
-    if (Rigidbody* owner = c->shapeOwner_) {
+    if (Rigidbody* owner = c->sim().shapeOwner) {
         dropBodyShape(owner);
         markDirty(owner);
     }
 }
 
 void PhysicsWorld::markDirty(Collider* c) {
-    if (!c->registered_ || c->dirty_) return;
-    c->dirty_ = true;
+    if (!c->sim().registered || c->sim().dirty) return;
+    c->sim().dirty = true;
     dirtyColliders_.push_back(c);
 }
 
 void PhysicsWorld::markDirty(Rigidbody* rb) {
-    if (!rb->registered_ || rb->dirty_) return;
-    rb->dirty_ = true;
+    if (!rb->sim().registered || rb->sim().dirty) return;
+    rb->sim().dirty = true;
     dirtyBodies_.push_back(rb);
 }
 
@@ -463,52 +464,52 @@ void PhysicsWorld::rebuildStandalone(Collider* c) {
     releaseBullet(c);
     Transform& t = c->transform();
     const Vector3 scale = t.lossyScale();
-    c->shape_ = c->createShape(scale);
-    c->shape_->setUserPointer(c);
-    if (!c->object_) {
-        c->object_ = std::make_unique<btCollisionObject>();
-        c->object_->setUserIndex(bullet::colliderObject);
-        c->object_->setUserPointer(c);
+    c->sim().shape = c->createShape(scale);
+    c->sim().shape->setUserPointer(c);
+    if (!c->sim().object) {
+        c->sim().object = std::make_unique<btCollisionObject>();
+        c->sim().object->setUserIndex(bullet::colliderObject);
+        c->sim().object->setUserPointer(c);
     }
-    btCollisionObject* o = c->object_.get();
-    o->setCollisionShape(c->shape_.get());
+    btCollisionObject* o = c->sim().object.get();
+    o->setCollisionShape(c->sim().shape.get());
     int flags = btCollisionObject::CF_STATIC_OBJECT;
-    if (c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o->setCollisionFlags(flags);
-    applyMaterial(o, c->material_);
-    c->syncedPosition_ = t.position();
-    c->syncedRotation_ = t.rotation();
-    c->syncedScale_ = scale;
-    c->syncedLayer_ = c->gameObject().layer;
-    o->setWorldTransform(colliderTransform(c->syncedPosition_, c->syncedRotation_, scale, c->center_));
+    applyMaterial(o, c->material());
+    c->sim().syncedPosition = t.position();
+    c->sim().syncedRotation = t.rotation();
+    c->sim().syncedScale = scale;
+    c->sim().syncedLayer = c->gameObject().layer;
+    o->setWorldTransform(colliderTransform(c->sim().syncedPosition, c->sim().syncedRotation, scale, c->center()));
     // A static collider sleeps (Bullet skips its bounds); a trigger riding on a body stays awake.
-    o->forceActivationState(c->body_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    o->forceActivationState(c->sim().body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world_->addCollisionObject(o, groupOf(c), maskOf(c));
-    c->objectInWorld_ = true;
+    c->sim().objectInWorld = true;
 }
 
 void PhysicsWorld::rebuildBody(Rigidbody* rb) {
     dropBodyShape(rb);
-    btRigidBody* body = rb->body_.get();
+    btRigidBody* body = rb->sim().btBody.get();
     Transform& bt = rb->transform();
     const Vector3 bodyPosition = bt.position();
     const Quaternion bodyRotation = bt.rotation();
     const btTransform pose = toBt(bodyPosition, bodyRotation);
 
     int group = 0, mask = 0;
-    for (Collider* c : rb->colliders_) {
-        if (c->isTrigger_) continue;
+    for (Collider* c : rb->sim().colliders) {
+        if (c->isTrigger()) continue;
         removeObject(c); // it may have been static until now
         Transform& ct = c->transform();
-        c->syncedScale_ = ct.lossyScale();
-        c->syncedPosition_ = ct.position();
-        c->syncedRotation_ = ct.rotation();
-        c->syncedLayer_ = c->gameObject().layer;
-        c->shape_ = c->createShape(c->syncedScale_);
-        c->shape_->setUserPointer(c);
-        c->shapeOwner_ = rb;
-        c->childIndex_ = static_cast<int>(rb->solids_.size());
-        rb->solids_.push_back(c);
+        c->sim().syncedScale = ct.lossyScale();
+        c->sim().syncedPosition = ct.position();
+        c->sim().syncedRotation = ct.rotation();
+        c->sim().syncedLayer = c->gameObject().layer;
+        c->sim().shape = c->createShape(c->sim().syncedScale);
+        c->sim().shape->setUserPointer(c);
+        c->sim().shapeOwner = rb;
+        c->sim().childIndex = static_cast<int>(rb->sim().solids.size());
+        rb->sim().solids.push_back(c);
         group |= groupOf(c);
         mask |= maskOf(c);
     }
@@ -516,49 +517,50 @@ void PhysicsWorld::rebuildBody(Rigidbody* rb) {
     // One centred collider on the body's own object is the body's shape itself: Bullet sweeps
     // only such (convex) shapes. Anything else goes into a compound.
     btCollisionShape* shape = emptyShape_.get();
-    const bool single = rb->solids_.size() == 1 && &rb->solids_[0]->gameObject() == &rb->gameObject() &&
-                        exactlyEqual(rb->solids_[0]->center_, Vector3::zero());
+    const bool single = rb->sim().solids.size() == 1 && &rb->sim().solids[0]->gameObject() == &rb->gameObject() &&
+                        exactlyEqual(rb->sim().solids[0]->center(), Vector3::zero());
     if (single) {
-        shape = rb->solids_[0]->shape_.get();
-    } else if (!rb->solids_.empty()) {
-        rb->compound_ = std::make_unique<btCompoundShape>(false, static_cast<int>(rb->solids_.size()));
+        shape = rb->sim().solids[0]->sim().shape.get();
+    } else if (!rb->sim().solids.empty()) {
+        rb->sim().compound = std::make_unique<btCompoundShape>(false, static_cast<int>(rb->sim().solids.size()));
         const btTransform toBody = pose.inverse();
-        for (Collider* s : rb->solids_)
-            rb->compound_->addChildShape(
-                toBody * colliderTransform(s->syncedPosition_, s->syncedRotation_, s->syncedScale_, s->center_),
-                s->shape_.get());
-        shape = rb->compound_.get();
+        for (Collider* s : rb->sim().solids)
+            rb->sim().compound->addChildShape(toBody * colliderTransform(s->sim().syncedPosition,
+                                                                         s->sim().syncedRotation, s->sim().syncedScale,
+                                                                         s->center()),
+                                              s->sim().shape.get());
+        shape = rb->sim().compound.get();
     }
     body->setCollisionShape(shape);
 
     int flags =
         body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
                                       btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-    if (rb->isKinematic_) {
+    if (rb->isKinematic()) {
         // Mass 0 so that the solver never moves it; awake so that Bullet reads its pose each step.
         body->setMassProps(0.0f, btVector3(0, 0, 0));
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         body->forceActivationState(DISABLE_DEACTIVATION);
     } else {
         btVector3 inertia(0, 0, 0);
-        if (rb->solids_.empty())
-            inertia.setValue(0.1f * rb->mass_, 0.1f * rb->mass_, 0.1f * rb->mass_); // a half-metre ball's
+        if (rb->sim().solids.empty())
+            inertia.setValue(0.1f * rb->mass(), 0.1f * rb->mass(), 0.1f * rb->mass()); // a half-metre ball's
         else
-            shape->calculateLocalInertia(rb->mass_, inertia);
-        body->setMassProps(rb->mass_, inertia);
+            shape->calculateLocalInertia(rb->mass(), inertia);
+        body->setMassProps(rb->mass(), inertia);
         body->forceActivationState(ACTIVE_TAG);
         body->setDeactivationTime(0.0f);
     }
     // Colliders of differing materials: Bullet asks per contact (perChildMaterial).
-    for (Collider* s : rb->solids_)
-        if (!sameMaterial(s->material_, rb->solids_[0]->material_))
+    for (Collider* s : rb->sim().solids)
+        if (!sameMaterial(s->material(), rb->sim().solids[0]->material()))
             flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     body->setCollisionFlags(flags);
     body->updateInertiaTensor();
-    applyMaterial(body, rb->solids_.empty() ? PhysicMaterial{} : rb->solids_[0]->material_);
-    body->setDamping(dampingFor(rb->drag_), dampingFor(rb->angularDrag_));
+    applyMaterial(body, rb->sim().solids.empty() ? PhysicMaterial{} : rb->sim().solids[0]->material());
+    body->setDamping(dampingFor(rb->drag()), dampingFor(rb->angularDrag()));
     body->setSleepingThresholds(kSleepLinear, kSleepAngular);
-    if (rb->useGravity_) {
+    if (rb->useGravity()) {
         body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
         body->setGravity(toBt(gravity_));
     } else {
@@ -568,21 +570,22 @@ void PhysicsWorld::rebuildBody(Rigidbody* rb) {
 
     // Continuous: Bullet clamps any step longer than the body's thinnest half extent at the first
     // touch, sweeping the whole shape (a thinner swept sphere lets a ball graze past a stump).
-    rb->sweeps_ =
-        rb->detection_ == CollisionDetectionMode::Continuous && !rb->isKinematic_ && single && shape->isConvex();
-    rb->sweepRadius_ = rb->sweeps_ ? rb->solids_[0]->innerRadius(rb->solids_[0]->syncedScale_) : 0.0f;
-    body->setCcdMotionThreshold(rb->sweepRadius_);
-    body->setCcdSweptSphereRadius(rb->sweepRadius_);
+    rb->sim().sweeps = rb->collisionDetectionMode() == CollisionDetectionMode::Continuous && !rb->isKinematic() &&
+                       single && shape->isConvex();
+    rb->sim().sweepRadius =
+        rb->sim().sweeps ? rb->sim().solids[0]->innerRadius(rb->sim().solids[0]->sim().syncedScale) : 0.0f;
+    body->setCcdMotionThreshold(rb->sim().sweepRadius);
+    body->setCcdSweptSphereRadius(rb->sim().sweepRadius);
 
     body->setWorldTransform(pose);
     body->setInterpolationWorldTransform(pose);
     body->setInterpolationLinearVelocity(body->getLinearVelocity());
     body->setInterpolationAngularVelocity(body->getAngularVelocity());
-    rb->motion_->setWorldTransform(pose);
-    rb->syncedPosition_ = bodyPosition;
-    rb->syncedRotation_ = bodyRotation;
+    rb->sim().motion->setWorldTransform(pose);
+    rb->sim().syncedPosition = bodyPosition;
+    rb->sim().syncedRotation = bodyRotation;
     world_->addRigidBody(body, group, mask);
-    rb->inWorld_ = true;
+    rb->sim().inWorld = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -598,7 +601,7 @@ void PhysicsWorld::step(float dt) {
 
     sweeps_.clear();
     for (Rigidbody* rb : bodies_)
-        if (rb->inWorld_ && rb->sweeps_) sweeps_.push_back({rb, rb->body_->getWorldTransform()});
+        if (rb->sim().inWorld && rb->sim().sweeps) sweeps_.push_back({rb, rb->sim().btBody->getWorldTransform()});
     sweepAgainstKinematics(dt);
 
     tracker_->beginStep();
@@ -612,8 +615,9 @@ void PhysicsWorld::step(float dt) {
 void PhysicsWorld::pollChanges() {
     // Layer and scale are plain fields of the object: look for changes once a step.
     for (Collider* c : colliders_) {
-        if (c->dirty_) continue;
-        if (c->gameObject().layer != c->syncedLayer_ || !exactlyEqual(c->transform().lossyScale(), c->syncedScale_)) {
+        if (c->sim().dirty) continue;
+        if (c->gameObject().layer != c->sim().syncedLayer ||
+            !exactlyEqual(c->transform().lossyScale(), c->sim().syncedScale)) {
             releaseBullet(c);
             markDirty(c);
         }
@@ -630,11 +634,11 @@ void PhysicsWorld::flush() {
     }
     for (size_t i = 0; i < dirtyColliders_.size(); ++i) {
         Collider* c = dirtyColliders_[i];
-        c->dirty_ = false;
-        if (!c->registered_) continue;
-        if (c->body_ && !c->isTrigger_) {
+        c->sim().dirty = false;
+        if (!c->sim().registered) continue;
+        if (c->sim().body && !c->isTrigger()) {
             removeObject(c);
-            markDirty(c->body_);
+            markDirty(c->sim().body);
         } else {
             rebuildStandalone(c);
         }
@@ -642,63 +646,66 @@ void PhysicsWorld::flush() {
     dirtyColliders_.clear();
     for (size_t i = 0; i < dirtyBodies_.size(); ++i) {
         Rigidbody* rb = dirtyBodies_[i];
-        rb->dirty_ = false;
-        if (rb->registered_) rebuildBody(rb);
+        rb->sim().dirty = false;
+        if (rb->sim().registered) rebuildBody(rb);
     }
     dirtyBodies_.clear();
 }
 
 void PhysicsWorld::syncPoses() {
     for (Rigidbody* rb : bodies_) {
-        if (!rb->inWorld_) continue;
-        btRigidBody* body = rb->body_.get();
+        if (!rb->sim().inWorld) continue;
+        btRigidBody* body = rb->sim().btBody.get();
         Transform& t = rb->transform();
-        const Vector3 position = rb->movePosition_ ? *rb->movePosition_ : t.position();
-        const Quaternion rotation = rb->moveRotation_ ? *rb->moveRotation_ : t.rotation();
-        if (rb->isKinematic_) {
+        const Vector3 position = rb->sim().movePosition ? *rb->sim().movePosition : t.position();
+        const Quaternion rotation = rb->sim().moveRotation ? *rb->sim().moveRotation : t.rotation();
+        if (rb->isKinematic()) {
             // The Transform is the truth: Bullet takes the pose (and the velocity that reaches it)
             // from the motion state at the start of the step.
             const btTransform pose = toBt(position, rotation);
-            rb->motion_->setWorldTransform(pose);
+            rb->sim().motion->setWorldTransform(pose);
             body->setWorldTransform(pose);
-            rb->syncedPosition_ = position;
-            rb->syncedRotation_ = rotation;
-        } else if (!exactlyEqual(position, rb->syncedPosition_) || !exactlyEqual(rotation, rb->syncedRotation_)) {
+            rb->sim().syncedPosition = position;
+            rb->sim().syncedRotation = rotation;
+        } else if (!exactlyEqual(position, rb->sim().syncedPosition) ||
+                   !exactlyEqual(rotation, rb->sim().syncedRotation)) {
             // Moved by game code since the last step: a teleport that keeps the velocity.
             const btTransform pose = toBt(position, rotation);
             body->setWorldTransform(pose);
             body->setInterpolationWorldTransform(pose);
-            rb->motion_->setWorldTransform(pose);
+            rb->sim().motion->setWorldTransform(pose);
             body->activate(true);
-            rb->syncedPosition_ = position;
-            rb->syncedRotation_ = rotation;
+            rb->sim().syncedPosition = position;
+            rb->sim().syncedRotation = rotation;
         }
-        if (!rb->compound_) continue;
+        if (!rb->sim().compound) continue;
         // Colliders on child objects (a figure's limbs) move within the body.
         const Quaternion toBodyRotation = Quaternion::Inverse(rotation);
-        for (Collider* s : rb->solids_) {
+        for (Collider* s : rb->sim().solids) {
             if (&s->gameObject() == &rb->gameObject()) continue;
             Transform& st = s->transform();
             const Vector3 localPosition = toBodyRotation * (st.position() - position);
             const Quaternion localRotation = toBodyRotation * st.rotation();
-            const btTransform local = colliderTransform(localPosition, localRotation, s->syncedScale_, s->center_);
-            const btTransform& current = rb->compound_->getChildTransform(s->childIndex_);
+            const btTransform local =
+                colliderTransform(localPosition, localRotation, s->sim().syncedScale, s->center());
+            const btTransform& current = rb->sim().compound->getChildTransform(s->sim().childIndex);
             if ((local.getOrigin() - current.getOrigin()).length2() < 1e-12f &&
                 std::abs(local.getRotation().dot(current.getRotation())) > 1.0f - 1e-7f)
                 continue;
-            rb->compound_->updateChildTransform(s->childIndex_, local, true);
+            rb->sim().compound->updateChildTransform(s->sim().childIndex, local, true);
         }
     }
     for (Collider* c : colliders_) {
-        if (!c->objectInWorld_) continue;
+        if (!c->sim().objectInWorld) continue;
         Transform& t = c->transform();
         const Vector3 position = t.position();
         const Quaternion rotation = t.rotation();
-        if (exactlyEqual(position, c->syncedPosition_) && exactlyEqual(rotation, c->syncedRotation_)) continue;
-        c->object_->setWorldTransform(colliderTransform(position, rotation, c->syncedScale_, c->center_));
-        c->syncedPosition_ = position;
-        c->syncedRotation_ = rotation;
-        world_->updateSingleAabb(c->object_.get());
+        if (exactlyEqual(position, c->sim().syncedPosition) && exactlyEqual(rotation, c->sim().syncedRotation))
+            continue;
+        c->sim().object->setWorldTransform(colliderTransform(position, rotation, c->sim().syncedScale, c->center()));
+        c->sim().syncedPosition = position;
+        c->sim().syncedRotation = rotation;
+        world_->updateSingleAabb(c->sim().object.get());
     }
 }
 
@@ -709,11 +716,11 @@ void PhysicsWorld::sweepAgainstKinematics(float dt) {
     // let the step's contact bounce it, the part's velocity included.
     for (Sweep& s : sweeps_) {
         Rigidbody* rb = s.body;
-        btRigidBody* body = rb->body_.get();
+        btRigidBody* body = rb->sim().btBody.get();
         if (!body->isActive()) continue;
         const btVector3 p0 = body->getWorldTransform().getOrigin();
         const btVector3 p1 = p0 + (body->getLinearVelocity() + body->getGravity() * dt) * dt;
-        const btScalar r = rb->sweepRadius_;
+        const btScalar r = rb->sim().sweepRadius;
         btVector3 pathMin = p0, pathMax = p0;
         pathMin.setMin(p1);
         pathMax.setMax(p1);
@@ -724,8 +731,8 @@ void PhysicsWorld::sweepAgainstKinematics(float dt) {
         const btRigidBody* hitBody = nullptr;
         btVector3 hitLocal(0, 0, 0), hitNormal(0, 0, 0);
         for (Rigidbody* k : bodies_) {
-            if (!k->inWorld_ || !k->isKinematic_ || k->solids_.empty()) continue;
-            const btRigidBody* kb = k->body_.get();
+            if (!k->sim().inWorld || !k->isKinematic() || k->sim().solids.empty()) continue;
+            const btRigidBody* kb = k->sim().btBody.get();
             const btTransform& k0 = kb->getInterpolationWorldTransform(); // where it stood last step
             const btTransform& k1 = kb->getWorldTransform(); // where it stands now
             if (k0.getOrigin() == k1.getOrigin() && k0.getBasis() == k1.getBasis()) continue;
@@ -761,7 +768,7 @@ void PhysicsWorld::sweepAgainstKinematics(float dt) {
         pose.setOrigin(k1 * hitLocal + k1.getBasis() * hitNormal * kSkin);
         body->setWorldTransform(pose);
         body->setInterpolationWorldTransform(pose);
-        rb->motion_->setWorldTransform(pose);
+        rb->sim().motion->setWorldTransform(pose);
     }
 }
 
@@ -776,11 +783,13 @@ void PhysicsWorld::postTick(btDynamicsWorld* world, float) {
 void PhysicsWorld::recordPreStepVelocities() {
     // Kinematic velocities are known by now: Bullet derives them from the poses before this.
     for (Rigidbody* rb : bodies_)
-        if (rb->inWorld_) rb->preStepVelocity_ = fromBt(rb->body_->getLinearVelocity());
+        if (rb->sim().inWorld) rb->sim().preStepVelocity = fromBt(rb->sim().btBody->getLinearVelocity());
 }
 
 void PhysicsWorld::collectContacts() {
-    auto velocityOf = [](const Collider* c) { return c->body_ ? c->body_->preStepVelocity_ : Vector3::zero(); };
+    auto velocityOf = [](const Collider* c) {
+        return c->sim().body ? c->sim().body->sim().preStepVelocity : Vector3::zero();
+    };
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -793,8 +802,8 @@ void PhysicsWorld::collectContacts() {
             const Vector3 onB = fromBt(pt.getPositionWorldOnB());
             Collider* c0 = colliderAt(m->getBody0(), pt.m_index0, onA);
             Collider* c1 = colliderAt(m->getBody1(), pt.m_index1, onB);
-            if (!c0 || !c1 || c0 == c1 || !layersCollide(c0->syncedLayer_, c1->syncedLayer_)) continue;
-            if (c0->isTrigger_ || c1->isTrigger_) {
+            if (!c0 || !c1 || c0 == c1 || !layersCollide(c0->sim().syncedLayer, c1->sim().syncedLayer)) continue;
+            if (c0->isTrigger() || c1->isTrigger()) {
                 tracker_->addTouch(c0, c1, true, nullptr, velocityOf(c0), velocityOf(c1));
                 break; // one point is enough for an overlap
             }
@@ -809,41 +818,41 @@ void PhysicsWorld::sweepTriggers() {
     // without ever overlapping it: test its path and count what it crossed as touched.
     for (const Sweep& s : sweeps_) {
         Rigidbody* rb = s.body;
-        const btRigidBody* body = rb->body_.get();
-        if (!rb->inWorld_ || rb->solids_.empty()) continue;
+        const btRigidBody* body = rb->sim().btBody.get();
+        if (!rb->sim().inWorld || rb->sim().solids.empty()) continue;
         const btTransform& to = body->getWorldTransform();
-        if ((to.getOrigin() - s.from.getOrigin()).length2() <= rb->sweepRadius_ * rb->sweepRadius_) continue;
-        Collider* self = rb->solids_[0];
+        if ((to.getOrigin() - s.from.getOrigin()).length2() <= rb->sim().sweepRadius * rb->sim().sweepRadius) continue;
+        Collider* self = rb->sim().solids[0];
         TriggerSweep sweep(body, self, *tracker_);
         sweep.m_collisionFilterGroup = body->getBroadphaseHandle()->m_collisionFilterGroup;
         sweep.m_collisionFilterMask = body->getBroadphaseHandle()->m_collisionFilterMask;
         world_->convexSweepTest(static_cast<const btConvexShape*>(body->getCollisionShape()), s.from, to, sweep);
         for (int i = 0; i < sweep.count; ++i) {
             Collider* trigger = sweep.hits[i];
-            if (!layersCollide(self->syncedLayer_, trigger->syncedLayer_)) continue;
-            tracker_->addTouch(self, trigger, true, nullptr, rb->preStepVelocity_,
-                               trigger->body_ ? trigger->body_->preStepVelocity_ : Vector3::zero());
+            if (!layersCollide(self->sim().syncedLayer, trigger->sim().syncedLayer)) continue;
+            tracker_->addTouch(self, trigger, true, nullptr, rb->sim().preStepVelocity,
+                               trigger->sim().body ? trigger->sim().body->sim().preStepVelocity : Vector3::zero());
         }
     }
 }
 
 void PhysicsWorld::writeBack() {
     for (Rigidbody* rb : bodies_) {
-        if (!rb->inWorld_) continue;
+        if (!rb->sim().inWorld) continue;
         Transform& t = rb->transform();
-        if (rb->isKinematic_) {
+        if (rb->isKinematic()) {
             // MovePosition/MoveRotation: the object arrives where the body went.
-            if (rb->movePosition_) t.setPosition(*rb->movePosition_);
-            if (rb->moveRotation_) t.setRotation(*rb->moveRotation_);
+            if (rb->sim().movePosition) t.setPosition(*rb->sim().movePosition);
+            if (rb->sim().moveRotation) t.setRotation(*rb->sim().moveRotation);
         } else {
-            const btTransform& pose = rb->body_->getWorldTransform();
+            const btTransform& pose = rb->sim().btBody->getWorldTransform();
             t.setPosition(fromBt(pose.getOrigin()));
             t.setRotation(fromBt(pose.getRotation()));
         }
-        rb->movePosition_.reset();
-        rb->moveRotation_.reset();
-        rb->syncedPosition_ = t.position();
-        rb->syncedRotation_ = t.rotation();
+        rb->sim().movePosition.reset();
+        rb->sim().moveRotation.reset();
+        rb->sim().syncedPosition = t.position();
+        rb->sim().syncedRotation = t.rotation();
     }
 }
 
@@ -885,13 +894,13 @@ bool PhysicsWorld::pairAllowed(const btCollisionObject* a, const btCollisionObje
     auto side = [](const btCollisionObject* o, Side& s) {
         if (o->getUserIndex() == bullet::colliderObject) {
             auto* c = static_cast<const Collider*>(o->getUserPointer());
-            s = {c->body_, c->isTrigger_};
+            s = {c->sim().body, c->isTrigger()};
             return true;
         }
         if (o->getUserIndex() == bullet::bodyObject) {
             auto* rb = static_cast<Rigidbody*>(o->getUserPointer());
             s = {rb, false};
-            return !rb->solids_.empty();
+            return !rb->sim().solids.empty();
         }
         return false;
     };
@@ -900,7 +909,7 @@ bool PhysicsWorld::pairAllowed(const btCollisionObject* a, const btCollisionObje
     if (sa.body && sa.body == sb.body) return false; // a body's own colliders never meet
     // A trigger reports to anything with a body; solid contacts need a body the solver moves.
     if (sa.trigger || sb.trigger) return sa.body || sb.body;
-    return (sa.body && !sa.body->isKinematic_) || (sb.body && !sb.body->isKinematic_);
+    return (sa.body && !sa.body->isKinematic()) || (sb.body && !sb.body->isKinematic());
 }
 
 void PhysicsWorld::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
@@ -915,7 +924,9 @@ void PhysicsWorld::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d
     if (!trigger->hasContactResponse() && insideTrigger(trigger, other)) {
         Collider* t = colliderAt(trigger, -1, {});
         Collider* c = colliderAt(other, -1, {});
-        auto velocityOf = [](const Collider* x) { return x->body_ ? x->body_->preStepVelocity_ : Vector3::zero(); };
+        auto velocityOf = [](const Collider* x) {
+            return x->sim().body ? x->sim().body->sim().preStepVelocity : Vector3::zero();
+        };
         get().tracker_->addTouch(t, c, true, nullptr, velocityOf(t), velocityOf(c));
         return;
     }
@@ -926,7 +937,7 @@ bool PhysicsWorld::insideTrigger(const btCollisionObject* trigger, const btColli
     // Only single shapes on the other side: a compound's children are told apart by the narrowphase.
     if (trigger->getUserIndex() != bullet::colliderObject) return false;
     if (other->getUserIndex() == bullet::bodyObject &&
-        static_cast<const Rigidbody*>(other->getUserPointer())->solids_.size() != 1)
+        static_cast<const Rigidbody*>(other->getUserPointer())->sim().solids.size() != 1)
         return false;
     const btBroadphaseProxy* proxy = other->getBroadphaseHandle();
     const btVector3& mn = proxy->m_aabbMin;
@@ -953,7 +964,7 @@ Collider* PhysicsWorld::colliderAt(const btCollisionObject* o, int childIndex, c
     if (o->getUserIndex() == bullet::colliderObject) return static_cast<Collider*>(o->getUserPointer());
     if (o->getUserIndex() != bullet::bodyObject) return nullptr;
     const auto* rb = static_cast<const Rigidbody*>(o->getUserPointer());
-    const auto& solids = rb->solids_;
+    const auto& solids = rb->sim().solids;
     if (solids.empty()) return nullptr;
     if (solids.size() == 1) return solids[0];
     if (childIndex >= 0 && childIndex < static_cast<int>(solids.size())) return solids[static_cast<size_t>(childIndex)];
@@ -961,9 +972,10 @@ Collider* PhysicsWorld::colliderAt(const btCollisionObject* o, int childIndex, c
     const btVector3 p = toBt(worldPoint);
     Collider* nearest = solids[0];
     float bestDistance = BT_LARGE_FLOAT;
-    for (int i = 0; i < rb->compound_->getNumChildShapes(); ++i) {
+    for (int i = 0; i < rb->sim().compound->getNumChildShapes(); ++i) {
         btVector3 mn, mx;
-        rb->compound_->getChildShape(i)->getAabb(o->getWorldTransform() * rb->compound_->getChildTransform(i), mn, mx);
+        rb->sim().compound->getChildShape(i)->getAabb(o->getWorldTransform() * rb->sim().compound->getChildTransform(i),
+                                                      mn, mx);
         const float d = squaredDistanceToBox(p, mn, mx);
         if (d < bestDistance) {
             bestDistance = d;
@@ -990,7 +1002,7 @@ bool PhysicsWorld::childShapesCollide(const btCollisionShape* a, const btCollisi
     // Colliders of one body may sit on different layers: filter each child pair.
     const auto* ca = static_cast<const Collider*>(a->getUserPointer());
     const auto* cb = static_cast<const Collider*>(b->getUserPointer());
-    return !ca || !cb || get().layersCollide(ca->syncedLayer_, cb->syncedLayer_);
+    return !ca || !cb || get().layersCollide(ca->sim().syncedLayer, cb->sim().syncedLayer);
 }
 
 bool PhysicsWorld::perChildMaterial(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
@@ -999,9 +1011,9 @@ bool PhysicsWorld::perChildMaterial(btManifoldPoint& cp, const btCollisionObject
     const auto* ca = static_cast<const Collider*>(a->getCollisionShape()->getUserPointer());
     const auto* cb = static_cast<const Collider*>(b->getCollisionShape()->getUserPointer());
     if (!ca || !cb) return false;
-    cp.m_combinedRestitution = 0.5f * (ca->material_.bounciness + cb->material_.bounciness);
-    cp.m_combinedFriction = 0.5f * (ca->material_.friction + cb->material_.friction);
-    cp.m_combinedRollingFriction = 0.5f * (ca->material_.rollingFriction + cb->material_.rollingFriction);
+    cp.m_combinedRestitution = 0.5f * (ca->material().bounciness + cb->material().bounciness);
+    cp.m_combinedFriction = 0.5f * (ca->material().friction + cb->material().friction);
+    cp.m_combinedRollingFriction = 0.5f * (ca->material().rollingFriction + cb->material().rollingFriction);
     return true;
 }
 
