@@ -106,12 +106,12 @@ private:
     void flush();
     void syncPoses();
     void sweepAgainstKinematics(float dt);
-    void collectContacts();
     void sweepTriggers();
     void writeBack();
     void recordPreStepVelocities();
 
-    // Bullet callbacks (no game code runs in them)
+    // Bullet callbacks and the contacts they leave (no game code runs in them)
+    void collectContacts();
     static void preTick(btDynamicsWorld* world, float dt);
     static void postTick(btDynamicsWorld* world, float dt);
     static bool pairAllowed(const btCollisionObject* a, const btCollisionObject* b);
