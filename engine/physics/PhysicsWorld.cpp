@@ -1,3 +1,4 @@
+// The physics world's lifetime (Bullet set up and torn down with it) and its settings.
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/GameLoop.h"

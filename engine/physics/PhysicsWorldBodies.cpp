@@ -1,3 +1,4 @@
+// Colliders and bodies joining, changing and leaving the world, and the Bullet objects rebuilt from them.
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/GameObject.h"

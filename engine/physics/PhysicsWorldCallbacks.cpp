@@ -1,3 +1,5 @@
+// What Bullet calls during a step (pair filters, material combining, the near phase) and the
+// contacts it leaves for the tracker.
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/physics/BulletBridge.h"
@@ -10,6 +12,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -23,12 +26,13 @@ float squaredDistanceToBox(const btVector3& p, const btVector3& mn, const btVect
                 std::max({mn.z() - p.z(), 0.0f, p.z() - mx.z()}));
     return d.length2();
 }
+
+Vector3 preStepVelocityOf(const Collider* c) {
+    return c->sim().body ? c->sim().body->sim().preStepVelocity : Vector3::zero();
+}
 } // namespace
 
 void PhysicsWorld::collectContacts() {
-    auto velocityOf = [](const Collider* c) {
-        return c->sim().body ? c->sim().body->sim().preStepVelocity : Vector3::zero();
-    };
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -43,11 +47,11 @@ void PhysicsWorld::collectContacts() {
             Collider* c1 = colliderAt(m->getBody1(), pt.m_index1, onB);
             if (!c0 || !c1 || c0 == c1 || !layersCollide(c0->sim().syncedLayer, c1->sim().syncedLayer)) continue;
             if (c0->isTrigger() || c1->isTrigger()) {
-                tracker_->addTouch(c0, c1, true, nullptr, velocityOf(c0), velocityOf(c1));
+                tracker_->addTouch(c0, c1, true, nullptr, preStepVelocityOf(c0), preStepVelocityOf(c1));
                 break; // one point is enough for an overlap
             }
             const ContactPoint contact{(onA + onB) * 0.5f, fromBt(pt.m_normalWorldOnB), pt.getDistance()};
-            tracker_->addTouch(c0, c1, false, &contact, velocityOf(c0), velocityOf(c1));
+            tracker_->addTouch(c0, c1, false, &contact, preStepVelocityOf(c0), preStepVelocityOf(c1));
         }
     }
 }
@@ -90,10 +94,7 @@ void PhysicsWorld::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d
     if (!trigger->hasContactResponse() && insideTrigger(trigger, other)) {
         Collider* t = colliderAt(trigger, -1, {});
         Collider* c = colliderAt(other, -1, {});
-        auto velocityOf = [](const Collider* x) {
-            return x->sim().body ? x->sim().body->sim().preStepVelocity : Vector3::zero();
-        };
-        get().tracker_->addTouch(t, c, true, nullptr, velocityOf(t), velocityOf(c));
+        get().tracker_->addTouch(t, c, true, nullptr, preStepVelocityOf(t), preStepVelocityOf(c));
         return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);

@@ -1,3 +1,4 @@
+// Raycasts, against the world as game code has left it since the step.
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+// One fixed step: changes applied, poses taken from the Transforms, Bullet stepped, dynamic bodies
+// written back.
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/GameObject.h"
