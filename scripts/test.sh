@@ -30,7 +30,7 @@ cmake -S "$ROOT" -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_CO
 cmake --build "$ASAN_BUILD" -j"$JOBS" --target engine_tests game_tests cricket
 phase "sanitizer tests"
 # The unit suites and the end-to-end scripts (the window tests need the desktop build's timing).
-if (cd "$ASAN_BUILD" && ctest -N -L unit | grep -q 'Total Tests: [1-9]'); then
+if [[ "$(cd "$ASAN_BUILD" && ctest -N -L unit)" =~ Total\ Tests:\ [1-9] ]]; then
     selection=(-L 'unit|e2e' -E "^$SOAK\$")
 else
     selection=(-E "^(window\\..*|$SOAK)\$")
