@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
+  clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgl-dev libgles-dev libgl1-mesa-dri
   libbullet-dev libsqlite3-dev libpugixml-dev nlohmann-json3-dev

@@ -1,10 +1,33 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything in its own folder and runs every test.
+# Installs what is missing, builds everything in its own folder and runs every test but the soak;
+# then builds the game and its tests again with clang under AddressSanitizer and UBSan and runs
+# the unit and end-to-end tests there. Non-zero on any failure. The soak runs in scripts/soak.sh.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build-test"
+ASAN_BUILD="$ROOT/build-asan"
+JOBS="$(nproc)"
+
+start=$SECONDS
+phase() { echo "== test.sh: $1 (at $((SECONDS - start)) s)"; }
+
+phase "dependencies"
 "$ROOT/scripts/install-deps.sh"
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" -j"$(nproc)"
 export SDL_AUDIODRIVER=dummy
-cd "$BUILD" && ctest --output-on-failure -j"$(nproc)"
+
+phase "build"
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD" -j"$JOBS"
+phase "tests"
+(cd "$BUILD" && ctest --output-on-failure -j"$JOBS" -LE soak)
+
+# Any sanitizer finding aborts its test; leaks count as findings.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+phase "sanitizer build"
+cmake -S "$ROOT" -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DENABLE_SANITIZERS=ON >/dev/null
+cmake --build "$ASAN_BUILD" -j"$JOBS" --target engine_tests game_tests cricket
+phase "sanitizer tests"
+# The unit suites and the end-to-end scripts (the window tests need the desktop build's timing).
+(cd "$ASAN_BUILD" && ctest --output-on-failure -j"$JOBS" -L 'unit|e2e')
+phase "done"

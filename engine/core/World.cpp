@@ -153,7 +153,7 @@ void World::refreshActive(GameObject* obj, bool parentActive) {
     if (now != obj->activeInHierarchy_) {
         obj->activeInHierarchy_ = now;
         // During a scene build the batch at the end wakes everything that ends up active.
-        if (!building_ || now == false) {
+        if (!building_ || !now) {
             for (auto& c : obj->components_) {
                 if (c->destroyed_) continue;
                 if (now) {

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SimulationState.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -10,9 +11,11 @@ namespace {
 uint32_t gNextColliderId = 1;
 } // namespace
 
-Collider::Collider() : id_(gNextColliderId++) {}
+Collider::Collider() : sim_(std::make_unique<physics::ColliderSim>()) { sim_->id = gNextColliderId++; }
 
 Collider::~Collider() { PhysicsWorld::colliderGoneIfAlive(this); }
+
+Rigidbody* Collider::attachedRigidbody() const { return sim_->body; }
 
 void Collider::setCenter(const Vector3& center) {
     center_ = center;
@@ -23,7 +26,7 @@ void Collider::setIsTrigger(bool trigger) {
     if (trigger == isTrigger_) return;
     isTrigger_ = trigger;
     // Its contacts become trigger overlaps (or the other way round): end them and start afresh.
-    if (registered_) PhysicsWorld::get().colliderChanged(this, true);
+    if (sim_->registered) PhysicsWorld::get().colliderChanged(this, true);
 }
 
 void Collider::setMaterial(const PhysicMaterial& material) {
@@ -32,7 +35,7 @@ void Collider::setMaterial(const PhysicMaterial& material) {
 }
 
 void Collider::shapeChanged() {
-    if (registered_) PhysicsWorld::get().colliderChanged(this, false);
+    if (sim_->registered) PhysicsWorld::get().colliderChanged(this, false);
 }
 
 void Collider::OnEnable() { PhysicsWorld::get().colliderEnabled(this); }

@@ -4,15 +4,16 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/PhysicMaterial.h"
 
-#include <cstdint>
 #include <memory>
 
-class btCollisionObject;
 class btCollisionShape;
 
 namespace engine {
 
 class Rigidbody;
+namespace physics {
+struct ColliderSim;
+}
 
 // A shape on a game object, sized by the object's world scale. Without a Rigidbody on the object
 // or above it the collider is static; with one it is part of that body. A trigger reports
@@ -31,44 +32,32 @@ public:
     void setMaterial(const PhysicMaterial& material);
 
     // The body this collider moves with; null for a static collider.
-    Rigidbody* attachedRigidbody() const { return body_; }
+    Rigidbody* attachedRigidbody() const;
 
     // Lifecycle
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
-    Collider();
+    // For the physics world, which builds the simulation from these.
     // The Bullet shape for the current values at a world scale, without the centre offset.
     virtual std::unique_ptr<btCollisionShape> createShape(const Vector3& scale) const = 0;
     // Half the thinnest extent at a world scale: sets how far a fast body may move unswept.
     virtual float innerRadius(const Vector3& scale) const = 0;
+    // The world's state for this collider (engine/physics/SimulationState.h).
+    physics::ColliderSim& sim() { return *sim_; }
+    const physics::ColliderSim& sim() const { return *sim_; }
+
+protected:
+    Collider();
     // Subclasses call this when a shape value changes.
     void shapeChanged();
 
 private:
-    friend class PhysicsWorld;
-    friend class ContactTracker;
-
     Vector3 center_;
     bool isTrigger_ = false;
     PhysicMaterial material_;
-
-    // Simulation state, kept by the physics world
-    uint32_t id_; // creation order: orders the contact events of a step
-    bool registered_ = false; // enabled and active: part of the simulation
-    bool dirty_ = false; // Bullet state to rebuild at the next step or query
-    Rigidbody* body_ = nullptr; // attached body (nearest enabled one on the way up)
-    Rigidbody* shapeOwner_ = nullptr; // body whose Bullet shape holds our shape right now
-    int childIndex_ = -1; // our place in that body's shape
-    std::unique_ptr<btCollisionShape> shape_;
-    std::unique_ptr<btCollisionObject> object_; // own collision object: static colliders, triggers
-    bool objectInWorld_ = false;
-    Vector3 syncedPosition_; // object pose, scale and layer last given to Bullet
-    Quaternion syncedRotation_;
-    Vector3 syncedScale_;
-    int syncedLayer_ = 0;
+    std::unique_ptr<physics::ColliderSim> sim_;
 };
 
 } // namespace engine

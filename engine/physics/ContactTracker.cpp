@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SimulationState.h"
 
 #include <algorithm>
 
@@ -32,11 +33,11 @@ void ContactTracker::beginStep() {
 
 void ContactTracker::addTouch(Collider* c0, Collider* c1, bool trigger, const ContactPoint* contact,
                               const Vector3& velocity0, const Vector3& velocity1) {
-    const bool swap = c1->id_ < c0->id_;
+    const bool swap = c1->sim().id < c0->sim().id;
     Touch t{};
     t.a = swap ? c1 : c0;
     t.b = swap ? c0 : c1;
-    t.key = (uint64_t{t.a->id_} << 32) | t.b->id_;
+    t.key = (uint64_t{t.a->sim().id} << 32) | t.b->sim().id;
     t.order = order_++;
     t.trigger = trigger;
     t.hasContact = contact != nullptr;
@@ -181,8 +182,8 @@ void ContactTracker::deliver(Pair& pair, Phase phase, bool toA, bool toB) {
     auto describe = [](Collider& other, const Vector3& relative, std::span<const ContactPoint> contacts) {
         Collision c;
         c.collider = &other;
-        c.rigidbody = other.body_;
-        c.gameObject = other.body_ ? &other.body_->gameObject() : &other.gameObject();
+        c.rigidbody = other.attachedRigidbody();
+        c.gameObject = other.attachedRigidbody() ? &other.attachedRigidbody()->gameObject() : &other.gameObject();
         c.relativeVelocity = relative;
         c.contacts = contacts;
         return c;
@@ -203,7 +204,7 @@ void ContactTracker::deliver(Pair& pair, Phase phase, bool toA, bool toB) {
 
 void ContactTracker::deliverSide(Collider& self, Collider& other, Phase phase, bool trigger, Collision* collision) {
     GameObject& own = self.gameObject();
-    GameObject* bodyObject = self.body_ ? &self.body_->gameObject() : nullptr;
+    GameObject* bodyObject = self.attachedRigidbody() ? &self.attachedRigidbody()->gameObject() : nullptr;
     notify(own, other, phase, trigger, collision);
     if (bodyObject && bodyObject != &own) notify(*bodyObject, other, phase, trigger, collision);
 }

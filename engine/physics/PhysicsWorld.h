@@ -60,9 +60,18 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    // Components report their lifecycle and changes here.
+    void colliderEnabled(Collider* c);
+    void colliderDisabled(Collider* c);
+    void colliderDestroyed(Collider* c);
+    static void colliderGoneIfAlive(Collider* c);
+    void colliderChanged(Collider* c, bool endsContacts);
+    void bodyEnabled(Rigidbody* rb);
+    void bodyDisabled(Rigidbody* rb);
+    void bodyChanged(Rigidbody* rb);
+    static void bodyGoneIfAlive(Rigidbody* rb);
+
 private:
-    friend class Collider;
-    friend class Rigidbody;
     struct Sweep;
     struct PairFilter;
     struct RayFilter;
@@ -73,18 +82,9 @@ private:
     void destroyBullet();
     void resetSettings();
 
-    // Component entry points
-    void colliderEnabled(Collider* c);
-    void colliderDisabled(Collider* c);
-    void colliderDestroyed(Collider* c);
+    // Gone without callbacks (the world or the scene torn down)
     void colliderGone(Collider* c);
-    static void colliderGoneIfAlive(Collider* c);
-    void colliderChanged(Collider* c, bool endsContacts);
-    void bodyEnabled(Rigidbody* rb);
-    void bodyDisabled(Rigidbody* rb);
-    void bodyChanged(Rigidbody* rb);
     void bodyGone(Rigidbody* rb);
-    static void bodyGoneIfAlive(Rigidbody* rb);
 
     // Attachment and Bullet membership
     static Rigidbody* findBody(const Collider* c);
@@ -106,12 +106,12 @@ private:
     void flush();
     void syncPoses();
     void sweepAgainstKinematics(float dt);
-    void collectContacts();
     void sweepTriggers();
     void writeBack();
     void recordPreStepVelocities();
 
-    // Bullet callbacks (no game code runs in them)
+    // Bullet callbacks and the contacts they leave (no game code runs in them)
+    void collectContacts();
     static void preTick(btDynamicsWorld* world, float dt);
     static void postTick(btDynamicsWorld* world, float dt);
     static bool pairAllowed(const btCollisionObject* a, const btCollisionObject* b);

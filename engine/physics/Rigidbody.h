@@ -5,15 +5,12 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
-
-class btCompoundShape;
-class btRigidBody;
-struct btDefaultMotionState;
 
 namespace engine {
 
-class Collider;
+namespace physics {
+struct BodySim;
+}
 
 // How AddForce and AddTorque change the motion.
 enum class ForceMode {
@@ -77,10 +74,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
-    friend class PhysicsWorld;
-    friend class ContactTracker;
+    // The physics world's state for this body (engine/physics/SimulationState.h).
+    physics::BodySim& sim() { return *sim_; }
+    const physics::BodySim& sim() const { return *sim_; }
 
+private:
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
@@ -89,23 +87,7 @@ private:
     CollisionDetectionMode detection_ = CollisionDetectionMode::Discrete;
     std::optional<Vector3> velocityWhileKinematic_;
     std::optional<Vector3> angularVelocityWhileKinematic_;
-    std::optional<Vector3> movePosition_;
-    std::optional<Quaternion> moveRotation_;
-
-    // Simulation state, kept by the physics world
-    std::unique_ptr<btDefaultMotionState> motion_;
-    std::unique_ptr<btRigidBody> body_;
-    std::unique_ptr<btCompoundShape> compound_;
-    std::vector<Collider*> colliders_; // attached colliders, triggers included, in attach order
-    std::vector<Collider*> solids_; // the non-triggers in the Bullet shape, by child index
-    bool registered_ = false;
-    bool dirty_ = false;
-    bool inWorld_ = false;
-    bool sweeps_ = false; // continuous and shaped so that Bullet can sweep it
-    float sweepRadius_ = 0.0f;
-    Vector3 syncedPosition_; // pose last read from or written to the Transform
-    Quaternion syncedRotation_;
-    Vector3 preStepVelocity_; // velocity at the start of the step, for contact reports
+    std::unique_ptr<physics::BodySim> sim_;
 };
 
 } // namespace engine
