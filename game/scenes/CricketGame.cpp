@@ -1,4 +1,5 @@
 #include "game/scenes/CricketGame.h"
+#include "game/scenes/MatchTuning.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -166,7 +167,9 @@ std::string CricketGame::stateLine() {
 engine::GameHooks CricketGame::hooks() {
     engine::GameHooks h;
     h.setUp = [](const engine::AppOptions& options) {
-        authoredData(); // a broken data file stops the start here, naming the file and the field
+        // A broken data or tuning file stops the start here, naming the file and the field.
+        authoredData();
+        loadMatchTuning();
         gLaunch.reset();
         if (!options.match.empty()) {
             MatchLauncher::checkMode(options.match);
