@@ -75,9 +75,10 @@ bool JsonNode::has(const char* key) const { return value_->is_object() && value_
 
 void JsonNode::allowOnly(std::initializer_list<const char*> keys) const {
     if (!value_->is_object()) fail("expected an object");
-    for (const auto& [key, value] : value_->items()) {
-        const bool known = std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
-        if (!known) JsonNode(value, path_.empty() ? key : path_ + "." + key, *file_).fail("unknown field");
+    for (const auto& item : value_->items()) {
+        const std::string& key = item.key();
+        const bool known = std::any_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; });
+        if (!known) JsonNode(item.value(), path_.empty() ? key : path_ + "." + key, *file_).fail("unknown field");
     }
 }
 
