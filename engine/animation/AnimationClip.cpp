@@ -65,8 +65,8 @@ AnimationEvent parseEvent(const AssetNode& node, float length) {
     return e;
 }
 
-std::shared_ptr<AnimationClip> parseClip(const nlohmann::json& doc, const std::filesystem::path& file) {
-    AssetNode root(doc, "", file);
+std::shared_ptr<AnimationClip> parseClip(const JsonFile& doc, const std::filesystem::path& file) {
+    const AssetNode root = doc.root();
     root.allowOnly({"notes", "length", "loop", "events", "tracks"});
     auto clip = std::make_shared<AnimationClip>();
     clip->name = file.stem().string();

@@ -38,7 +38,7 @@ ConditionMode parseMode(const AssetNode& node, AnimatorParameterType type) {
 // Builds a controller from its file, checking every reference as it goes.
 class AnimatorControllerParser {
 public:
-    AnimatorControllerParser(AnimatorController& c, const nlohmann::json& doc) : c_(c), root_(doc, "", c.file_) {}
+    AnimatorControllerParser(AnimatorController& c, const JsonFile& doc) : c_(c), root_(doc.root()) {}
 
     void parse() {
         root_.allowOnly({"notes", "parameters", "defaultState", "states", "transitions"});
@@ -214,7 +214,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(const std::fi
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto controller = std::make_shared<AnimatorController>();
     controller->file_ = file;
-    const nlohmann::json doc = AnimationAsset::read(file);
+    const JsonFile doc = AnimationAsset::read(file);
     AnimatorControllerParser(*controller, doc).parse();
     cache.emplace(key, controller);
     return controller;

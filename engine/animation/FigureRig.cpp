@@ -42,8 +42,8 @@ FigureShape parseShape(const AssetNode& node) {
     return s;
 }
 
-void parseRig(const nlohmann::json& doc, const std::filesystem::path& file, std::vector<FigurePart>& parts) {
-    AssetNode root(doc, "", file);
+void parseRig(const JsonFile& doc, std::vector<FigurePart>& parts) {
+    const AssetNode root = doc.root();
     root.allowOnly({"notes", "parts"});
     AssetNode list = root["parts"];
     if (list.size() == 0) list.fail("a rig needs at least one part");
@@ -82,7 +82,7 @@ std::shared_ptr<const FigureRig> FigureRig::load(const std::filesystem::path& pa
     const std::string key = AnimationAsset::cacheKey(file);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto rig = std::make_shared<FigureRig>();
-    parseRig(AnimationAsset::read(file), file, rig->parts_);
+    parseRig(AnimationAsset::read(file), rig->parts_);
     cache.emplace(key, rig);
     return rig;
 }

@@ -1,12 +1,9 @@
 #include "engine/services/ServiceConfig.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <map>
-#include <stdexcept>
 
 namespace engine {
 
@@ -15,19 +12,10 @@ std::map<std::string, std::string> gValues;
 }
 
 void ServiceConfig::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(file.string() + ": " + e.what());
-    }
-    if (!doc.is_object()) throw std::runtime_error(file.string() + ": expected an object of strings");
-    for (const auto& [key, value] : doc.items()) {
-        if (!value.is_string()) throw std::runtime_error(file.string() + ": " + key + ": expected a string");
-        gValues[key] = value.get<std::string>();
-    }
+    const JsonFile doc = JsonFile::load(file);
+    const JsonNode root = doc.root();
+    if (!root.json().is_object()) root.fail("expected an object of strings");
+    for (const auto& item : root.json().items()) gValues[item.key()] = root[item.key().c_str()].string();
 }
 
 std::string ServiceConfig::get(const std::string& key) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Assert.h"
+#include "engine/core/AssetFile.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +19,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBindings.h"
 
-#include <SDL.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -422,47 +423,18 @@ private:
     std::vector<std::function<void()>> bindings_;
 };
 
-std::string readAsset(const std::filesystem::path& file) {
-    // SDL reaches the packaged assets on a phone, where plain file access does not.
-    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!rw) throw UiLayoutError(file.string() + ": cannot be read: " + SDL_GetError());
-    std::string text;
-    char buf[4096];
-    size_t n = 0;
-    while ((n = SDL_RWread(rw, buf, 1, sizeof buf)) > 0) text.append(buf, n);
-    SDL_RWclose(rw);
-    return text;
-}
-
-// "line:column" of the byte at `offset` (1-based, as the JSON reader counts).
-std::string position(const std::string& text, size_t offset) {
-    int line = 1, column = 0;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 0;
-        } else {
-            ++column;
-        }
-    }
-    return std::to_string(line) + ":" + std::to_string(std::max(column, 1));
-}
 } // namespace
 
 GameObject* UiLayout::parse(const std::string& text, const std::string& sourceName, Transform* parent) {
-    json doc;
+    std::optional<JsonFile> doc;
     try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        // Keep the reader's reason, without its own prefix and position.
-        if (size_t at = what.find("column "); at != std::string::npos)
-            if (size_t colon = what.find(": ", at); colon != std::string::npos) what = what.substr(colon + 2);
-        throw UiLayoutError(sourceName + ":" + position(text, e.byte) + ": " + what);
+        doc.emplace(JsonFile::parse(text, sourceName));
+    } catch (const JsonError& e) {
+        throw UiLayoutError(e.what());
     }
     Builder b(sourceName);
     try {
-        b.node(doc, "", parent);
+        b.node(doc->root().json(), "", parent);
         b.bindReferences();
     } catch (...) {
         // No half-built panel stays behind.
@@ -473,8 +445,14 @@ GameObject* UiLayout::parse(const std::string& text, const std::string& sourceNa
 }
 
 GameObject* UiLayout::load(const std::filesystem::path& file, Transform* parent) {
-    const std::filesystem::path path = file.is_relative() ? Application::assetPath / file : file;
-    return parse(readAsset(path), path.string(), parent);
+    const std::filesystem::path path = AssetFile::path(file);
+    std::string text;
+    try {
+        text = AssetFile::read(path);
+    } catch (const AssetFileError& e) {
+        throw UiLayoutError(e.what());
+    }
+    return parse(text, path.string(), parent);
 }
 
 GameObject* UiLayout::load(const std::filesystem::path& file, GameObject* parent) {

@@ -1,114 +1,36 @@
 #include "game/core/GameData.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <limits>
 #include <string>
 #include <utility>
 
 namespace {
 
-using nlohmann::json;
+using Node = engine::JsonNode;
 
-// A value inside one data file together with its path, so that every complaint can say where it is.
-class Node {
-public:
-    Node(const std::string& file, std::string path, const json& value)
-        : file_(file), path_(std::move(path)), value_(value) {}
-
-    [[noreturn]] void fail(const std::string& what) const {
-        throw GameDataError(file_ + ": " + (path_.empty() ? "" : path_ + ": ") + what);
-    }
-
-    Node operator[](const char* key) const {
-        if (!value_.is_object()) fail("expected an object");
-        const std::string path = path_.empty() ? key : path_ + "." + key;
-        const auto it = value_.find(key);
-        if (it == value_.end()) Node(file_, path, value_).fail("missing");
-        return Node(file_, path, *it);
-    }
-
-    Node operator[](std::size_t i) const { return Node(file_, path_ + "[" + std::to_string(i) + "]", value_.at(i)); }
-
-    // Length of an array of at least (or, exact, of exactly) `count` entries.
-    std::size_t arraySize(const char* what, std::size_t count, bool exact = false) const {
-        if (!value_.is_array()) fail("expected an array");
-        const std::size_t n = value_.size();
-        if (n < count || (exact && n != count))
-            fail("expected " + std::string(exact ? "" : "at least ") + std::to_string(count) + " " + what + ", found " +
-                 std::to_string(n));
-        return n;
-    }
-
-    template <std::size_t N>
-    std::array<std::string, N> strings(const char* what) const {
-        arraySize(what, N, true);
-        std::array<std::string, N> out;
-        for (std::size_t i = 0; i < N; ++i) out[i] = (*this)[i].str();
-        return out;
-    }
-
-    std::string str() const {
-        if (!value_.is_string()) fail("expected a string");
-        auto s = value_.get<std::string>();
-        if (s.empty()) fail("must not be empty");
-        return s;
-    }
-
-    int integer() const {
-        if (!value_.is_number_integer()) fail("expected an integer");
-        constexpr auto lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-        if (value_.is_number_unsigned() ? value_.get<std::uint64_t>() > std::uint64_t{hi}
-                                        : value_.get<std::int64_t>() < lo || value_.get<std::int64_t>() > hi)
-            fail("integer out of range");
-        return value_.get<int>();
-    }
-
-    int integer(int lo, int hi) const {
-        const int v = integer();
-        if (v < lo || v > hi)
-            fail(std::to_string(v) + " is outside " + std::to_string(lo) + " to " + std::to_string(hi));
-        return v;
-    }
-
-    int atLeast(int lo) const {
-        const int v = integer();
-        if (v < lo) fail(std::to_string(v) + " is below " + std::to_string(lo));
-        return v;
-    }
-
-private:
-    const std::string& file_;
-    std::string path_;
-    const json& value_;
-};
-
-json readFile(const std::filesystem::path& dataDir, const std::string& file) {
-    const auto path = dataDir / file;
-    std::ifstream in(path);
-    if (!in) throw GameDataError(file + ": cannot open " + path.string());
-    try {
-        return json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw GameDataError(file + ": malformed JSON: " + e.what());
-    }
+template <std::size_t N>
+std::array<std::string, N> strings(const Node& list, const char* what) {
+    list.arraySize(what, N, true);
+    std::array<std::string, N> out;
+    for (std::size_t i = 0; i < N; ++i) out[i] = list[i].nonEmptyString();
+    return out;
 }
 
 template <typename T>
 T readTeam(const Node& n) {
     T team;
-    team.icon = n["icon"].str();
-    team.name = n["name"].str();
-    team.shortName = n["shortName"].str();
+    team.icon = n["icon"].nonEmptyString();
+    team.name = n["name"].nonEmptyString();
+    team.shortName = n["shortName"].nonEmptyString();
     const Node kits = n["kits"];
     const std::size_t count = kits.arraySize("kit", 1);
-    for (std::size_t i = 0; i < count; ++i) team.kits.push_back(KIT{kits[i]["kit"].str(), kits[i]["dress"].str()});
+    for (std::size_t i = 0; i < count; ++i)
+        team.kits.push_back(KIT{kits[i]["kit"].nonEmptyString(), kits[i]["dress"].nonEmptyString()});
     return team;
 }
 
@@ -138,7 +60,7 @@ int readTeamNumber(const Node& level, const char* numberKey, int code, int teamC
 Levels readLevel(const Node& n, int teamCount) {
     Levels l;
     const Node type = n["type"];
-    const std::string t = type.str();
+    const std::string t = type.nonEmptyString();
     if (t == "BAT")
         l.type = Levels::LEVELTYPE::BAT;
     else if (t == "BALL")
@@ -185,9 +107,8 @@ GameData GameData::load(const std::filesystem::path& dataDir) {
     GameData data;
 
     {
-        const std::string file = "teams.json";
-        const json doc = readFile(dataDir, file);
-        const Node root(file, "", doc);
+        const engine::JsonFile doc = engine::JsonFile::load(dataDir / "teams.json");
+        const Node root = doc.root();
         data.WorldCup = readTeamList<Team>(root, "WorldCup");
         data.Pakistan = readTeamList<Team>(root, "Pakistan");
         data.Indian = readTeamList<Team>(root, "Indian");
@@ -203,23 +124,21 @@ GameData GameData::load(const std::filesystem::path& dataDir) {
         const int teamCount =
             static_cast<int>(std::min({data.WorldCup.size(), data.Indian.size(), data.Bangali.size(),
                                        data.Aussie.size(), data.Windies.size(), data.tempList.size()}));
-        const std::string file = "levels.json";
-        const json doc = readFile(dataDir, file);
-        const Node root(file, "", doc);
+        const engine::JsonFile doc = engine::JsonFile::load(dataDir / "levels.json");
+        const Node root = doc.root();
         data.allLevels = readLevelTable(root, "allLevels", 1, teamCount);
         data.levelMapMode = readLevelTable(root, "levelMapMode", 1, teamCount);
         data.worldcupLevels = readLevelTable(root, "worldcupLevels", minWorldcupLevels, teamCount);
     }
 
     {
-        const std::string file = "names.json";
-        const json doc = readFile(dataDir, file);
-        const Node root(file, "", doc);
+        const engine::JsonFile doc = engine::JsonFile::load(dataDir / "names.json");
+        const Node root = doc.root();
         const Node pools = root["Names"];
         pools.arraySize("name pools", data.Names.size(), true);
-        for (std::size_t k = 0; k < data.Names.size(); ++k) data.Names[k] = pools[k].strings<8>("names");
-        data.myTeamPlayerNames = root["myTeamPlayerNames"].strings<12>("names");
-        data.myEnemyPlayerNames = root["myEnemyPlayerNames"].strings<12>("names");
+        for (std::size_t k = 0; k < data.Names.size(); ++k) data.Names[k] = strings<8>(pools[k], "names");
+        data.myTeamPlayerNames = strings<12>(root["myTeamPlayerNames"], "names");
+        data.myEnemyPlayerNames = strings<12>(root["myEnemyPlayerNames"], "names");
     }
 
     engine::Log::get("core")->info("game data: {} world-cup teams, {} challenges, {} map levels, {} world-cup matches",

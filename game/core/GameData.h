@@ -1,20 +1,17 @@
 #pragma once
+#include "engine/core/JsonFile.h"
 #include "game/core/Levels.h"
 #include "game/core/Team.h"
 #include "game/core/TempTeam.h"
 
 #include <array>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 // A data file that is missing or does not hold what the game needs. The message names the file
 // and the field path, e.g. "teams.json: WorldCup[3].shortName: expected a string".
-class GameDataError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using GameDataError = engine::JsonError;
 
 // The authored tables of the menu scene: team lists, level tables and player names, read from
 // teams.json, levels.json and names.json.

@@ -21,10 +21,12 @@
 #include "game/match/Keeper.h"
 #include "game/match/Loft.h"
 #include "game/match/Player.h"
+#include "game/match/StrokeModel.h"
 #include "game/match/SwipeManager.h"
 #include "game/match/Umpire.h"
 #include "game/presentation/CutManager.h"
 #include "game/presentation/HudManager.h"
+#include "game/presentation/LessonTable.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/TitorialManager.h"
 
@@ -154,13 +156,7 @@ void Ball::apply(const DeliveryTable::Delivery& delivery) {
 
 void Ball::getOffset() {
     int d = engine::Random::Range(0, DeliveryTable::drawRange(match() ? match()->overno : 0));
-    switch (tutorial()) {
-    case Tutorial::SWEEP: d = 0; break;
-    case Tutorial::COVER: d = 2; break;
-    case Tutorial::CUT: d = 2; break;
-    case Tutorial::DRIVE: d = 0; break;
-    default: break;
-    }
+    if (const Lesson* lesson = LessonTable::find(tutorial())) d = lesson->draw;
     // With "TutorialManager" on, the first balls since the game started are easy ones. The batting
     // modes draw twice per ball, so the allowance is counted in half-balls.
     if (GameConstants::ballCounter < 2 * GameConstants::ballCounter_Jason && GameConstants::getTutorialManager() == 1) {
@@ -296,162 +292,27 @@ void Ball::playHitSound() {
     if (SoundManager* sound = SoundManager::instance) sound->playsound(sound->effect, sound->hiteffect, 1.0f);
 }
 
-// A lesson's stroke always connects, with a fixed shot, and moves the lesson on.
-bool Ball::tutorialLesson(PlayerAnimState stroke, float r) {
-    struct Lesson {
-        Tutorial lesson;
-        S stroke;
-        float force, height, reach; // K = reach - d
-        Vector3 shape; // the velocity over K; x of the sweep also takes r
-        Tutorial next;
-    };
-    static constexpr Lesson lessons[] = {
-        {Tutorial::SWEEP, S::sweep, 2.5f, 0.3f, 13.5f, {-1.8f, 1.0f, -1.9f}, Tutorial::COVER},
-        {Tutorial::COVER, S::cover, 0.2f, 0.01f, 11.2f, {5.0f, 1.0f, 2.2f}, Tutorial::CUT},
-        {Tutorial::CUT, S::cut, 0.32f, 0.02f, 11.32f, {3.0f, 1.0f, 2.2f}, Tutorial::DRIVE},
-        {Tutorial::DRIVE, S::drive, 0.3f, 0.03f, 11.3f, {-2.0f, 1.0f, 2.2f}, Tutorial::DONE},
-    };
-    const Tutorial now = tutorial();
-    for (const Lesson& l : lessons) {
-        if (l.lesson != now || l.stroke != stroke) continue;
-        state = BallState::moving;
-        gotHit = true;
-        offsetforce = l.force;
-        offsetforceHeight = l.height;
-        const float k = l.reach - distance;
-        const float x = l.stroke == S::sweep ? r + l.shape.x : l.shape.x;
-        setVelocity({x * k, l.shape.y * k, l.shape.z * k});
-        playHitSound();
-        Invoke(&Ball::shift, 0.5f);
-        if (TitorialManager::instance) TitorialManager::instance->state = l.next;
-        if (l.next == Tutorial::DONE) {
-            offsetforce = -1.0f;
-            offsetforceHeight = 0.0f;
-        }
-        return true;
-    }
-    return false;
+ShotInput Ball::shotInput(float r) const {
+    return {distance, offsetforce, offsetforceHeight, timefactor, r, match() && match()->isLoftReady};
 }
 
-Ball::Shot Ball::shotFor(PlayerAnimState stroke, float r) const {
-    const float d = distance, F = offsetforce, H = offsetforceHeight, tf = timefactor;
-    const bool best = casee == C::BEST, avg = casee == C::AVG, bad = casee == C::BAD;
-    Shot s;
-    switch (stroke) {
-    case S::pull:
-        if (best) {
-            const float k = F + 14 - d;
-            s.velocity = Vector3{(r - 1.5f) * k, (H + 1.3f) * k, 2.2f * k};
-            s.cheer = 1.0f;
-            s.cheerInNets = false;
-        }
-        s.shift = true;
-        break;
-    case S::straight:
-        s.velocity = Vector3{-100 * tf, (H + 0.3f) * 500 * tf, 150 * tf};
-        s.resetGround = true;
-        break;
-    case S::sweep:
-        if (best) {
-            const float k = 14 - d;
-            const bool loft = match() && match()->isLoftReady;
-            s.velocity = Vector3{(r - 1.8f) * k, (loft ? 1.8f : 1.2f) * k, -1.9f * k};
-            s.cheer = 1.0f;
-        } else if (bad) {
-            const float e = F + 14;
-            s.velocity = Vector3{-1.8f * e, e, -1.9f * e};
-        }
-        s.shift = s.resetGround = true;
-        break;
-    case S::cover:
-        if (best) {
-            const float k = F + 11 - d;
-            s.velocity = Vector3{5 * k, H * k, 2.2f * k};
-            s.cheer = 0.5f;
-        } else if (bad) {
-            const float e = F + 11;
-            s.velocity = Vector3{0.8f * e, (H + 1) * e, -2.2f * e};
-        }
-        s.shift = true;
-        break;
-    case S::cut:
-        if (best) {
-            const float k = F + 11 - d;
-            s.velocity = Vector3{4 * k, (H + 1) * k, 2.2f * k};
-            s.cheer = 0.5f;
-        } else if (avg) {
-            s.velocity = Vector3{21, 7 * H, 15.4f};
-        } else if (bad) {
-            const float k = F + 9 - d;
-            s.velocity = Vector3{2.5f * k, (H + 1) * k, 2.2f * k};
-        }
-        s.shift = true;
-        break;
-    case S::reverse:
-        if (best) {
-            const float k = F + 13 - d;
-            s.velocity = Vector3{0.8f * k, H * k, -2.2f * k};
-        }
-        s.shift = true;
-        break;
-    case S::hock:
-        if (best) {
-            const float k = F + 16 - d;
-            s.velocity = Vector3{(r - 2.2f) * k, (H + 1.3f) * k, 2.2f * k};
-            s.cheer = 0.5f;
-            s.cheerInNets = false;
-        }
-        s.shift = s.resetGround = true;
-        break;
-    case S::helicoptor:
-        if (best) {
-            const float k = F + 13 - d;
-            s.velocity = Vector3{0, (H + 1.5f) * k, 2.9f * k};
-            s.cheer = 0.5f;
-            s.cheerInNets = false;
-        } else if (avg) {
-            const float k = F + 15.5f - d;
-            s.velocity = Vector3{0, H * k, 2.9f * k};
-        }
-        s.shift = s.resetGround = true;
-        break;
-    case S::defence: s.velocity = Vector3{600 * tf, 150 * tf, 150 * tf}; break;
-    case S::flick:
-        if (best || avg) {
-            const float k = F + (best ? 13.0f : 11.0f) - d;
-            s.velocity = Vector3{0, H * k, 2.9f * k};
-            if (best) s.cheer = 0.5f;
-        }
-        s.shift = true;
-        break;
-    case S::uper:
-        // The upper cut reaches only a ball right at the batsman.
-        if (d >= 6) {
-            s.hit = false;
-            break;
-        }
-        if (best) {
-            const float e = F + 15;
-            s.velocity = Vector3{0.34f * e, (H + 2) * e, 2.2f * e};
-            s.cheer = 0.5f;
-        }
-        s.shift = true;
-        break;
-    case S::drive:
-        if (best || avg) {
-            const float k = F + (best ? 11.0f : 7.0f) - d;
-            s.velocity = Vector3{-2 * k, H * k, 2.2f * k};
-            if (best) s.cheer = 0.5f;
-        } else if (bad) {
-            s.velocity = Vector3{24, 8 * (H + 1), -17.6f};
-        }
-        s.shift = true;
-        break;
-    default: // front, square, leave and the rest never touch the ball
-        s.hit = false;
-        break;
+// A lesson's stroke always connects, with a fixed shot, and moves the lesson on.
+bool Ball::tutorialLesson(PlayerAnimState stroke, float r) {
+    const Lesson* l = LessonTable::find(tutorial());
+    if (!l || l->stroke != stroke) return false;
+    state = BallState::moving;
+    gotHit = true;
+    offsetforce = l->force;
+    offsetforceHeight = l->height;
+    setVelocity(l->shot.evaluate(shotInput(r)));
+    playHitSound();
+    Invoke(&Ball::shift, 0.5f);
+    if (TitorialManager::instance) TitorialManager::instance->state = l->next;
+    if (l->next == Tutorial::DONE) {
+        offsetforce = -1.0f;
+        offsetforceHeight = 0.0f;
     }
-    return s;
+    return true;
 }
 
 void Ball::newMove(int current) {
@@ -474,7 +335,7 @@ void Ball::newMove(int current) {
 
     state = BallState::moving;
     hitValue(hitMet);
-    const Shot shot = shotFor(stroke, r);
+    const Shot shot = StrokeModel::shotFor(stroke, casee, shotInput(r));
     const bool net = netPractice();
     if (shot.hit) {
         gotHit = true;

@@ -3,6 +3,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
 #include "game/match/DeliveryTable.h"
+#include "game/match/StrokeModel.h"
 #include "game/match/StrokeTypes.h"
 
 #include <cstdint>
@@ -126,15 +127,8 @@ public:
     void doPlayerMovement();
 
 private:
-    // What a stroke does to the ball when the bat meets it.
-    struct Shot {
-        bool hit = true; // the bat touches the ball (gotHit)
-        std::optional<engine::Vector3> velocity; // none: the ball carries on along its path
-        float cheer = 0.0f; // six-and-cheer volume for a BEST shot; 0 none
-        bool cheerInNets = true; // the cheer also plays in net practice
-        bool shift = false, resetGround = false; // what is scheduled after the contact
-    };
-    Shot shotFor(PlayerAnimState stroke, float r) const;
+    // What the contact formulas read now, with the contact's sideways factor r.
+    ShotInput shotInput(float r) const;
     bool tutorialLesson(PlayerAnimState stroke, float r);
 
     void apply(const DeliveryTable::Delivery& delivery);

@@ -1,69 +1,107 @@
 #include "game/match/DeliveryTable.h"
 
+#include "engine/core/JsonFile.h"
+#include "game/match/TuningNames.h"
+
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
 using P = BallThrowPower;
 
-// By draw value: the order the computer bowler unlocks them in.
-constexpr std::array<DeliveryTable::Delivery, 12> kByDraw{{
-    {P::ZERO, 0.0f, 0.0f},
-    {P::ONE, 0.05f, -0.01f},
-    {P::TWO, 0.1f, 0.03f},
-    {P::THREE, 0.15f, 0.05f},
-    {P::LEGSPIN, 0.05f, -0.02f},
-    {P::OFFSPIN, 0.05f, 0.05f},
-    {P::GOODLENGTH, 0.18f, -0.01f},
-    {P::FLIPPER, 0.18f, -0.01f},
-    {P::BOUNCER, -0.2f, -0.01f},
-    {P::YORKER, 0.35f, 0.0f},
-    {P::FULLTOSS, 0.35f, -0.03f},
-    {P::WIDE, 0.0f, 0.05f},
-}};
+// A slider range: the first that holds its value picks `draw`.
+struct SliderRange {
+    float min, max;
+    bool minIncluded;
+    std::size_t draw;
+};
 
-constexpr DeliveryTable::Delivery byDraw(int d) { return kByDraw[static_cast<size_t>(d)]; }
+struct Tables {
+    std::array<DeliveryTable::Delivery, 12> byDraw{}; // the order the computer bowler unlocks them in
+    std::vector<int> drawRange; // by completed overs; the last holds from then on
+    std::vector<SliderRange> slider;
+    std::size_t sliderOtherwise = 0;
+    std::array<DeliveryTable::Marker, 12> markers{}; // by BallThrowPower value
+};
 
-// By BallThrowPower value.
-constexpr std::array<DeliveryTable::Marker, 12> kMarkers{{
-    {0.23f, -2.707f, 1}, // ZERO
-    {0.075f, -3.34f, 1}, // ONE
-    {0.453f, -3.916f, 1}, // TWO
-    {0.836f, -4.56f, 1}, // THREE
-    {0.182f, -7.07f, 0}, // YORKER
-    {0.099f, -4.929f, 1}, // GOODLENGTH
-    {0.087f, -0.445f, 1}, // BOUNCER
-    {-0.051f, -3.35f, 5}, // LEGSPIN
-    {0.8f, -3.35f, 4}, // OFFSPIN
-    {0.086f, -4.952f, 1}, // FLIPPER
-    {0.094f, -7.76f, 0}, // FULLTOSS
-    {0.83f, -2.51f, 5}, // WIDE
-}};
+Tables read(const engine::JsonFile& file) {
+    using engine::JsonNode;
+    const JsonNode root = file.root();
+    root.allowOnly({"notes", "draws", "drawRange", "slider", "sliderOtherwise", "markers"});
+    Tables t;
+
+    const JsonNode draws = root["draws"];
+    draws.arraySize("draws", t.byDraw.size(), true);
+    std::array<bool, 12> seen{};
+    for (std::size_t d = 0; d < t.byDraw.size(); ++d) {
+        const JsonNode n = draws[d];
+        n.allowOnly({"type", "offsetz", "offsety"});
+        const P type = tuning::named(n["type"], tuning::kDeliveries);
+        if (seen[static_cast<std::size_t>(type)]) n["type"].fail("a second draw of this type");
+        seen[static_cast<std::size_t>(type)] = true;
+        t.byDraw[d] = {type, n["offsetz"].number(-1.0f, 1.0f), n["offsety"].number(-1.0f, 1.0f)};
+    }
+
+    const JsonNode range = root["drawRange"];
+    for (std::size_t i = 0; i < range.arraySize("entries", 1); ++i)
+        t.drawRange.push_back(range[i].integer(1, static_cast<int>(t.byDraw.size())));
+
+    const JsonNode slider = root["slider"];
+    for (std::size_t i = 0; i < slider.size(); ++i) {
+        const JsonNode n = slider[i];
+        n.allowOnly({"draw", "min", "minIncluded", "max"});
+        SliderRange r{n["min"].number(), n["max"].number(), n.boolean("minIncluded", false),
+                      static_cast<std::size_t>(n["draw"].integer(0, static_cast<int>(t.byDraw.size()) - 1))};
+        if (r.max < r.min) n["max"].fail("below min");
+        if (t.byDraw[r.draw].type == P::FULLTOSS) n["draw"].fail("the slider never bowls a full toss");
+        t.slider.push_back(r);
+    }
+    t.sliderOtherwise =
+        static_cast<std::size_t>(root["sliderOtherwise"].integer(0, static_cast<int>(t.byDraw.size()) - 1));
+
+    const JsonNode markers = root["markers"];
+    for (const auto& [name, type] : tuning::kDeliveries) {
+        const JsonNode n = markers[name];
+        n.allowOnly({"x", "z", "picture"});
+        t.markers[static_cast<std::size_t>(type)] = {n["x"].number(-5.0f, 5.0f), n["z"].number(-20.0f, 5.0f),
+                                                     n["picture"].integer(0, 5)};
+    }
+    return t;
+}
+
+std::optional<Tables>& stored() {
+    static std::optional<Tables> t;
+    return t;
+}
+
+const Tables& tables() {
+    if (!stored()) DeliveryTable::load();
+    return *stored();
+}
 
 } // namespace
 
+void DeliveryTable::load(const std::filesystem::path& path) { stored() = read(engine::JsonFile::load(path)); }
+
 int DeliveryTable::drawRange(int overno) {
-    if (overno <= 0) return 4;
-    if (overno == 1) return 6;
-    if (overno == 2) return 8;
-    return 10;
+    const std::vector<int>& r = tables().drawRange;
+    return r[std::min(static_cast<std::size_t>(std::max(overno, 0)), r.size() - 1)];
 }
 
 std::optional<DeliveryTable::Delivery> DeliveryTable::forDraw(int d) {
-    if (d < 0 || d >= static_cast<int>(kByDraw.size())) return std::nullopt;
-    return byDraw(d);
+    if (d < 0 || d >= static_cast<int>(tables().byDraw.size())) return std::nullopt;
+    return tables().byDraw[static_cast<std::size_t>(d)];
 }
 
 DeliveryTable::Delivery DeliveryTable::forSlider(float v) {
-    // The ranges are tried in this order and the first that holds wins.
-    if (v >= 3.7f && v <= 4.2f) return byDraw(4); // LEGSPIN
-    if (v > 2.9f && v <= 3.6f) return byDraw(5); // OFFSPIN
-    if (v > 4.5f && v <= 5.1f) return byDraw(6); // GOODLENGTH
-    if (v > 1.7f && v <= 2.8f) return byDraw(7); // FLIPPER
-    if (v > 0.0f && v <= 1.7f) return byDraw(8); // BOUNCER
-    if (v > 6.2f && v <= 7.0f) return byDraw(9); // YORKER
-    if (v >= 5.3f && v <= 6.1f) return byDraw(11); // WIDE
-    return byDraw(6);
+    const Tables& t = tables();
+    for (const SliderRange& r : t.slider)
+        if ((r.minIncluded ? v >= r.min : v > r.min) && v <= r.max) return t.byDraw[r.draw];
+    return t.byDraw[t.sliderOtherwise];
 }
 
-DeliveryTable::Marker DeliveryTable::markerFor(BallThrowPower type) { return kMarkers[static_cast<size_t>(type)]; }
+DeliveryTable::Marker DeliveryTable::markerFor(BallThrowPower type) {
+    return tables().markers[static_cast<std::size_t>(type)];
+}

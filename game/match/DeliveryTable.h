@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 
 // The delivery type (Ball::powerState). ZERO to THREE are the plain deliveries, each faster and
@@ -19,11 +20,17 @@ enum class BallThrowPower {
     WIDE = 11,
 };
 
-// The authored numbers of the deliveries: which type a draw or a slider value gives, its aim
+// The authored numbers of the deliveries (deliveries.json): which type a draw or a slider value gives, its aim
 // offsets, and where the pitch marker stands for it. The release velocities follow from the
 // offsets (Ball::throwBall); the marker spots are where those velocities pitch.
 class DeliveryTable {
 public:
+    // The table's file under the asset folder.
+    static constexpr const char* file = "data/deliveries.json";
+    // Reads the tables from `path` (otherwise `file` is read on first use). Throws engine::JsonError
+    // naming file and field, and then the tables in use stay as they were.
+    static void load(const std::filesystem::path& path = file);
+
     struct Delivery {
         BallThrowPower type;
         float offsetz; // larger: faster and fuller

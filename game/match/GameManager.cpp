@@ -24,6 +24,7 @@
 #include "game/match/Player.h"
 #include "game/match/ResetCam.h"
 #include "game/match/Stamp.h"
+#include "game/match/StartLights.h"
 #include "game/match/SwipeManager.h"
 #include "game/match/Umpire.h"
 #include "game/presentation/CutManager.h"
@@ -335,6 +336,7 @@ void GameManager::readyBowler() {
 
 engine::Routine GameManager::ligting() {
     HudManager* h = hud();
+    const auto& steps = StartLights::get().steps;
     setActive(green, false);
     setActive(orange, false);
     setActive(red, true);
@@ -342,19 +344,19 @@ engine::Routine GameManager::ligting() {
         setActive(h->bar, true);
         setActive(h->fullHud, true);
         setActive(h->justbuttonHud, false);
-        restartBar(h->bar, {1.0f, 0.0f, 0.0f, 1.0f});
+        restartBar(h->bar, steps[0].bar);
     }
-    co_await engine::WaitForSeconds(1.5f);
+    co_await engine::WaitForSeconds(steps[0].seconds);
     setActive(green, false);
     setActive(orange, true);
     setActive(red, true);
-    if (h) tintBar(h->bar, {1.0f, 0.92156863f, 0.015686275f, 1.0f});
-    co_await engine::WaitForSeconds(1.5f);
+    if (h) tintBar(h->bar, steps[1].bar);
+    co_await engine::WaitForSeconds(steps[1].seconds);
     setActive(green, true);
     setActive(orange, true);
     setActive(red, true);
-    if (h) tintBar(h->bar, {0.0f, 1.0f, 0.0f, 1.0f});
-    co_await engine::WaitForSeconds(1.4f);
+    if (h) tintBar(h->bar, steps[2].bar);
+    co_await engine::WaitForSeconds(steps[2].seconds);
     if (h) {
         setActive(h->fullHud, true);
         setActive(h->justbuttonHud, false);

@@ -9,6 +9,7 @@
 #include "game/match/Bowler.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/HudManager.h"
+#include "game/presentation/LessonTable.h"
 
 using S = TitorialManager::TitiralState;
 
@@ -19,24 +20,14 @@ struct Guidance {
     int hand = -1, arrow = -1;
 };
 Guidance guidanceFor(S s) {
-    switch (s) {
-    case S::SWEEP: return {1, 0};
-    case S::COVER: return {3, 1};
-    case S::CUT: return {4, 2};
-    case S::DRIVE: return {5, 3};
-    default: return {};
-    }
+    const Lesson* l = LessonTable::find(s);
+    return l ? Guidance{l->hand, l->arrow} : Guidance{};
 }
 
 // The progress bar's step while a lesson runs; 0 for none.
 int progressStepFor(S s) {
-    switch (s) {
-    case S::SWEEP: return 1;
-    case S::COVER: return 2;
-    case S::CUT: return 3;
-    case S::DRIVE: return 4;
-    default: return 0;
-    }
+    const Lesson* l = LessonTable::find(s);
+    return l ? l->progress : 0;
 }
 
 void show(engine::GameObject* obj, bool on) {

@@ -1,4 +1,5 @@
 #include "game/scenes/CricketGame.h"
+#include "game/scenes/MatchTuning.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -175,7 +176,9 @@ std::string CricketGame::stateLine() {
 }
 
 void CricketGame::setUp(const GameOptions& options) {
-    authoredData(); // a broken data file stops the start here, naming the file and the field
+    // A broken data or tuning file stops the start here, naming the file and the field.
+    authoredData();
+    loadMatchTuning();
     RemoteSetup::installServices(options.remoteConfig, engine::Application::persistentDataPath);
     gRemoteManagers = true;
     gLaunch.reset();

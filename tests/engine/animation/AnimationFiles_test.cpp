@@ -23,7 +23,7 @@ std::string loadError(const std::filesystem::path& file) {
 
 TEST_F(AnimationTest, SyntaxErrorNamesFileLineAndColumn) {
     auto file = write("broken.json", "{\n  \"states\": [\n    {\"name\": \"idle\" \"clip\": \"x.json\"}\n  ]\n}\n");
-    EXPECT_THAT(loadError(file), AllOf(HasSubstr("broken.json"), HasSubstr("line 3, column")));
+    EXPECT_THAT(loadError(file), AllOf(HasSubstr("broken.json"), HasSubstr("broken.json:3:")));
 }
 
 TEST_F(AnimationTest, InconsistentControllerNamesFileAndJsonPath) {
@@ -35,30 +35,30 @@ TEST_F(AnimationTest, InconsistentControllerNamesFileAndJsonPath) {
     } cases[] = {
         {"{" + params + R"(, "states": [ )" + state + R"( ],
            "transitions": [ {"from": "idle", "to": "hitt", "conditions": [ {"parameter": "on", "mode": "true"} ]} ] })",
-         "/transitions/0/to", "unknown state \"hitt\""},
+         "transitions[0].to", "unknown state \"hitt\""},
         {"{" + params + R"(, "states": [ )" + state + R"( ],
            "transitions": [ {"from": "swing", "to": "idle", "conditions": [ {"parameter": "on", "mode": "true"} ]} ] })",
-         "/transitions/0/from", "unknown state \"swing\""},
+         "transitions[0].from", "unknown state \"swing\""},
         {"{" + params + R"(, "states": [ )" + state + R"( ],
            "transitions": [ {"from": "idle", "to": "idle", "conditions": [ {"parameter": "bating", "mode": "true"} ]} ] })",
-         "/transitions/0/conditions/0/parameter", "unknown parameter \"bating\""},
+         "transitions[0].conditions[0].parameter", "unknown parameter \"bating\""},
         {"{" + params + R"(, "states": [ )" + state + R"( ],
            "transitions": [ {"from": "idle", "to": "idle", "conditions": [ {"parameter": "on", "mode": "greater", "threshold": 1} ]} ] })",
-         "/transitions/0/conditions/0/mode", "does not apply"},
+         "transitions[0].conditions[0].mode", "does not apply"},
         {"{" + params + R"(, "states": [ )" + state + R"( ], "transitions": [ {"from": "idle", "to": "idle"} ] })",
-         "/transitions/0", "needs conditions or an exit time"},
+         "transitions[0]", "needs conditions or an exit time"},
         {"{" + params + R"(, "states": [ )" + state + R"(, {"name": "gone", "clip": "clips/missing.json"} ] })",
-         "/states/1/clip", "missing.json: cannot be read"},
+         "states[1].clip", "missing.json: cannot be read"},
         {"{" + params + R"(, "states": [ {"name": "tree", "blend": {"parameter": "on", "motions": []}} ] })",
-         "/states/0/blend/parameter", "float parameter"},
+         "states[0].blend.parameter", "float parameter"},
         {"{" + params + R"(, "states": [ {"name": "tree", "blend": {"parameter": "f", "motions": [
             {"threshold": 1, "clip": ")" +
              ok + R"("}, {"threshold": 1, "clip": ")" + ok + R"("} ]}} ] })",
-         "/states/0/blend/motions/1/threshold", "thresholds must increase"},
-        {"{" + params + R"(, "defaultState": "stance", "states": [ )" + state + R"( ] })", "/defaultState",
+         "states[0].blend.motions[1].threshold", "thresholds must increase"},
+        {"{" + params + R"(, "defaultState": "stance", "states": [ )" + state + R"( ] })", "defaultState",
          "unknown state \"stance\""},
-        {"{" + params + R"(, "states": [ )" + state + "," + state + R"( ] })", "/states/1/name", "a second state"},
-        {"{" + params + R"(, "states": [ {"name": "idle", "clipp": "x.json"} ] })", "/states/0/clipp", "unknown field"},
+        {"{" + params + R"(, "states": [ )" + state + "," + state + R"( ] })", "states[1].name", "a second state"},
+        {"{" + params + R"(, "states": [ {"name": "idle", "clipp": "x.json"} ] })", "states[0].clipp", "unknown field"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
@@ -72,12 +72,12 @@ TEST_F(AnimationTest, FaultyClipNamesTheClipFileAndPlace) {
         std::string clipText, where;
     } cases[] = {
         {R"({ "length": 1, "tracks": [ {"path": "A", "property": "localPosition", "keys": [ [0.5, 0, 0, 0], [0.2, 1, 0, 0] ]} ] })",
-         "/tracks/0/keys/1/0"},
+         "tracks[0].keys[1][0]"},
         {R"({ "length": 1, "tracks": [ {"path": "A", "property": "rotation", "keys": [ [0, 0, 0, 0] ]} ] })",
-         "/tracks/0/property"},
-        {R"({ "length": 1, "events": [ {"time": 1.5, "function": "move"} ] })", "/events/0/time"},
-        {R"({ "length": 0 })", "/length"},
-        {"{ \"length\": 1,\n  \"loop\": tru }", "line 2, column"},
+         "tracks[0].property"},
+        {R"({ "length": 1, "events": [ {"time": 1.5, "function": "move"} ] })", "events[0].time"},
+        {R"({ "length": 0 })", "length"},
+        {"{ \"length\": 1,\n  \"loop\": tru }", ":2:"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -86,7 +86,7 @@ TEST_F(AnimationTest, FaultyClipNamesTheClipFileAndPlace) {
         write("clips/" + name + ".json", c.clipText);
         const std::string error = loadError(write(
             "uses_" + name + ".json", R"({ "states": [ {"name": "s", "clip": "clips/)" + name + R"(.json"} ] })"));
-        EXPECT_THAT(error, AllOf(HasSubstr("uses_" + name + ".json: /states/0/clip"), HasSubstr(name + ".json: "),
+        EXPECT_THAT(error, AllOf(HasSubstr("uses_" + name + ".json: states[0].clip"), HasSubstr(name + ".json: "),
                                  HasSubstr(c.where)));
     }
 }
@@ -122,9 +122,9 @@ TEST_F(AnimationTest, RigBuildsNamedPartsAtRestAndRejectsFaultyParts) {
     const struct {
         std::string parts, where;
     } faulty[] = {
-        {R"({"name": "Spine", "parent": "Hips", "position": [0, 0, 0]})", "/parts/0/parent"},
-        {R"({"name": "Hips", "position": [0, 0, 0], "shape": "cube 1"})", "/parts/0/shape"},
-        {R"({"name": "Hips", "position": [0, 0]})", "/parts/0/position"},
+        {R"({"name": "Spine", "parent": "Hips", "position": [0, 0, 0]})", "parts[0].parent"},
+        {R"({"name": "Hips", "position": [0, 0, 0], "shape": "cube 1"})", "parts[0].shape"},
+        {R"({"name": "Hips", "position": [0, 0]})", "parts[0].position"},
     };
     int n = 0;
     for (const auto& f : faulty) {

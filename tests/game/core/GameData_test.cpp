@@ -159,8 +159,8 @@ protected:
 TEST_F(BrokenGameData, ComplaintNamesFileAndField) {
     const auto remove = [](json&) { return false; };
     const BrokenCase cases[] = {
-        {"missing file", "names.json", remove, nullptr, "names.json: cannot open"},
-        {"bad JSON", "teams.json", nullptr, "{\"WorldCup\": [", "teams.json: malformed JSON"},
+        {"missing file", "names.json", remove, nullptr, "names.json: cannot be read"},
+        {"bad JSON", "teams.json", nullptr, "{\"WorldCup\": [", "teams.json:1:"},
         {"missing field", "teams.json",
          [](json& d) {
              d["WorldCup"][3].erase("shortName");
@@ -255,6 +255,7 @@ TEST_F(BrokenGameData, ComplaintNamesFileAndField) {
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.label);
         const std::string message = errorFor(c);
-        EXPECT_EQ(message.rfind(c.expected, 0), 0u) << message;
+        // The complaint starts with the file as the loader reached it.
+        EXPECT_EQ(message.rfind((dir / c.expected).string(), 0), 0u) << message;
     }
 }

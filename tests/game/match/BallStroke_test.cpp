@@ -15,7 +15,9 @@
 #include "game/match/CameraLookAt.h"
 #include "game/match/FieldingManager.h"
 #include "game/match/GameManager.h"
+#include "game/match/StrokeModel.h"
 #include "game/presentation/HudManager.h"
+#include "game/presentation/LessonTable.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/TitorialManager.h"
 
@@ -30,11 +32,6 @@ using Tutorial = TitorialManager::TitiralState;
 using ON = FieldingManager::ControlllerState;
 
 namespace {
-
-// What the stroke formulas read at the contact.
-struct In {
-    float d, r, F, H, tf;
-};
 
 constexpr Vector3 kIncoming{0.3f, -1.2f, -15.0f}; // the delivery's velocity as the bat arrives
 
@@ -124,87 +121,46 @@ void expectNear(const Vector3& got, const Vector3& want) {
 
 } // namespace
 
-// Every stroke against every class it can meet: the velocity the bat gives (none: the ball carries
-// on along its path), whether it counts as struck, and the six-and-cheer of the big shots.
-TEST_F(BallStrokeTest, EachStrokeAndClassGivesItsTrajectory) {
-    using Formula = Vector3 (*)(const In&);
-    struct Case {
-        S stroke;
-        C casee;
-        Formula v; // null: the velocity is left as it was
-        bool hit;
-        float cheer; // 0: no six-and-cheer
-    };
-    // clang-format off
-    const Case cases[] = {
-        {S::pull, C::BEST, [](const In& i) { float k = i.F + 14 - i.d; return Vector3{(i.r - 1.5f) * k, (i.H + 1.3f) * k, 2.2f * k}; }, true, 1.0f},
-        {S::pull, C::AVG, nullptr, true, 0},
-        {S::pull, C::BAD, nullptr, true, 0},
-        {S::straight, C::BEST, [](const In& i) { return Vector3{-100 * i.tf, (i.H + 0.3f) * 500 * i.tf, 150 * i.tf}; }, true, 0},
-        {S::straight, C::AVG, [](const In& i) { return Vector3{-100 * i.tf, (i.H + 0.3f) * 500 * i.tf, 150 * i.tf}; }, true, 0},
-        {S::straight, C::BAD, [](const In& i) { return Vector3{-100 * i.tf, (i.H + 0.3f) * 500 * i.tf, 150 * i.tf}; }, true, 0},
-        {S::sweep, C::BEST, [](const In& i) { float k = 14 - i.d; return Vector3{(i.r - 1.8f) * k, 1.2f * k, -1.9f * k}; }, true, 1.0f},
-        {S::sweep, C::AVG, nullptr, true, 0},
-        {S::sweep, C::BAD, [](const In& i) { float e = i.F + 14; return Vector3{-1.8f * e, e, -1.9f * e}; }, true, 0},
-        {S::cover, C::BEST, [](const In& i) { float k = i.F + 11 - i.d; return Vector3{5 * k, i.H * k, 2.2f * k}; }, true, 0.5f},
-        {S::cover, C::AVG, nullptr, true, 0},
-        {S::cover, C::BAD, [](const In& i) { float e = i.F + 11; return Vector3{0.8f * e, (i.H + 1) * e, -2.2f * e}; }, true, 0},
-        {S::cut, C::BEST, [](const In& i) { float k = i.F + 11 - i.d; return Vector3{4 * k, (i.H + 1) * k, 2.2f * k}; }, true, 0.5f},
-        {S::cut, C::AVG, [](const In& i) { return Vector3{21, 7 * i.H, 15.4f}; }, true, 0},
-        {S::cut, C::BAD, [](const In& i) { float k = i.F + 9 - i.d; return Vector3{2.5f * k, (i.H + 1) * k, 2.2f * k}; }, true, 0},
-        {S::reverse, C::BEST, [](const In& i) { float k = i.F + 13 - i.d; return Vector3{0.8f * k, i.H * k, -2.2f * k}; }, true, 0},
-        {S::reverse, C::AVG, nullptr, true, 0},
-        {S::hock, C::BEST, [](const In& i) { float k = i.F + 16 - i.d; return Vector3{(i.r - 2.2f) * k, (i.H + 1.3f) * k, 2.2f * k}; }, true, 0.5f},
-        {S::hock, C::BAD, nullptr, true, 0},
-        {S::helicoptor, C::BEST, [](const In& i) { float k = i.F + 13 - i.d; return Vector3{0, (i.H + 1.5f) * k, 2.9f * k}; }, true, 0.5f},
-        {S::helicoptor, C::AVG, [](const In& i) { float k = i.F + 15.5f - i.d; return Vector3{0, i.H * k, 2.9f * k}; }, true, 0},
-        {S::helicoptor, C::BAD, nullptr, true, 0},
-        {S::defence, C::BEST, [](const In& i) { return Vector3{600 * i.tf, 150 * i.tf, 150 * i.tf}; }, true, 0},
-        {S::defence, C::BAD, [](const In& i) { return Vector3{600 * i.tf, 150 * i.tf, 150 * i.tf}; }, true, 0},
-        {S::flick, C::BEST, [](const In& i) { float k = i.F + 13 - i.d; return Vector3{0, i.H * k, 2.9f * k}; }, true, 0.5f},
-        {S::flick, C::AVG, [](const In& i) { float k = i.F + 11 - i.d; return Vector3{0, i.H * k, 2.9f * k}; }, true, 0},
-        {S::flick, C::BAD, nullptr, true, 0},
-        {S::uper, C::BEST, [](const In& i) { float e = i.F + 15; return Vector3{0.34f * e, (i.H + 2) * e, 2.2f * e}; }, true, 0.5f},
-        {S::drive, C::BEST, [](const In& i) { float k = i.F + 11 - i.d; return Vector3{-2 * k, i.H * k, 2.2f * k}; }, true, 0.5f},
-        {S::drive, C::AVG, [](const In& i) { float k = i.F + 7 - i.d; return Vector3{-2 * k, i.H * k, 2.2f * k}; }, true, 0},
-        {S::drive, C::BAD, [](const In& i) { return Vector3{24, 8 * (i.H + 1), -17.6f}; }, true, 0},
-        {S::front, C::BEST, nullptr, false, 0},
-        {S::square, C::BAD, nullptr, false, 0},
-        {S::leave, C::BEST, nullptr, false, 0},
-    };
-    // clang-format on
+// Every stroke against every class it can meet: the ball takes the stroke model's shot (none: it
+// carries on along its path), counts as struck when the model's shot touches it, and plays the
+// six-and-cheer of a big BEST shot; the HUD, the sounds and the chase follow the contact.
+TEST_F(BallStrokeTest, EachStrokeAndClassPlaysTheModelsShot) {
     uint64_t seed = 11;
-    for (const Case& c : cases) {
-        SCOPED_TRACE("stroke " + std::to_string(static_cast<int>(c.stroke)) + " class " +
-                     std::to_string(static_cast<int>(c.casee)));
-        const In in{4.0f, seedR(++seed), 0.7f, 0.4f, ball->timefactor};
-        ball->offsetforce = in.F;
-        ball->offsetforceHeight = in.H;
-        deliver(in.d, c.casee);
-        ball->newMove(static_cast<int>(c.stroke));
+    for (int s = static_cast<int>(S::pull); s <= static_cast<int>(S::leave); ++s)
+        for (C casee : {C::BEST, C::AVG, C::BAD}) {
+            const S stroke = static_cast<S>(s);
+            SCOPED_TRACE("stroke " + std::to_string(s) + " class " + std::to_string(static_cast<int>(casee)));
+            const ShotInput in{4.0f, 0.7f, 0.4f, ball->timefactor, seedR(++seed), false};
+            ball->offsetforce = in.force;
+            ball->offsetforceHeight = in.height;
+            deliver(in.distance, casee);
+            ball->newMove(s);
 
-        expectNear(ball->rb->velocity(), c.v ? c.v(in) : kIncoming);
-        EXPECT_EQ(ball->gotHit, c.hit);
-        EXPECT_EQ(ball->state, Ball::BallState::moving);
-        EXPECT_EQ(hudValue(), Ball::hitMet);
-        EXPECT_EQ(cheer(), c.cheer);
-        EXPECT_EQ(sound->effect->clip() == sound->hiteffect, c.hit);
-        // Struck, the overlay gives way to the chase; untouched, the buttons come back.
-        EXPECT_EQ(fielding->fieldingState == ON::ON, c.hit);
-        EXPECT_EQ(hud->fullHud->activeSelf(), !c.hit);
-        EXPECT_EQ(hud->justbuttonHud->activeSelf(), !c.hit);
-        EXPECT_FALSE(ball->groundHit);
-    }
+            const Shot shot = StrokeModel::shotFor(stroke, casee, in);
+            expectNear(ball->rb->velocity(), shot.velocity.value_or(kIncoming));
+            EXPECT_EQ(ball->gotHit, shot.hit);
+            EXPECT_EQ(ball->state, Ball::BallState::moving);
+            EXPECT_EQ(hudValue(), Ball::hitMet);
+            EXPECT_EQ(cheer(), casee == C::BEST ? shot.cheer : 0.0f);
+            EXPECT_EQ(sound->effect->clip() == sound->hiteffect, shot.hit);
+            // Struck, the overlay gives way to the chase; untouched, the buttons come back.
+            EXPECT_EQ(fielding->fieldingState == ON::ON, shot.hit);
+            EXPECT_EQ(hud->fullHud->activeSelf(), !shot.hit);
+            EXPECT_EQ(hud->justbuttonHud->activeSelf(), !shot.hit);
+            EXPECT_FALSE(ball->groundHit);
+        }
 
-    // An armed loft lifts the sweep and, through F and H, every other formula.
+    // An armed loft reaches the model: the sweep takes its lofted shot.
     gm->isLoftReady = true;
-    const In in{3.0f, seedR(99), 5.5f, 1.0f, ball->timefactor};
-    ball->offsetforce = in.F;
-    ball->offsetforceHeight = in.H;
-    deliver(in.d, C::BEST);
+    const ShotInput in{3.0f, 5.5f, 1.0f, ball->timefactor, seedR(99), true};
+    ball->offsetforce = in.force;
+    ball->offsetforceHeight = in.height;
+    deliver(in.distance, C::BEST);
     ball->newMove(static_cast<int>(S::sweep));
-    const float k = 14 - in.d;
-    expectNear(ball->rb->velocity(), {(in.r - 1.8f) * k, 1.8f * k, -1.9f * k});
+    expectNear(ball->rb->velocity(), *StrokeModel::shotFor(S::sweep, C::BEST, in).velocity);
+    ShotInput flat = in;
+    flat.loftReady = false;
+    EXPECT_GT(ball->rb->velocity().y, StrokeModel::shotFor(S::sweep, C::BEST, flat).velocity->y);
 }
 
 // The bat reaches the ball only inside the window the difficulty sets, while the ball is still a
@@ -304,38 +260,23 @@ TEST_F(BallStrokeTest, NetPracticeKeepsTheFieldersAndSomeCheersQuiet) {
     EXPECT_FALSE(hud->justbuttonHud->activeSelf());
 }
 
-// Each lesson's stroke connects wherever the ball is, with its fixed shot, and moves the lesson on;
-// the last one hands the ball its normal force back.
+// Each lesson's stroke connects wherever the ball is, with the lesson's fixed shot, and moves the
+// lesson on; the last one hands the ball its normal force back.
 TEST_F(BallStrokeTest, TutorialLessonsAlwaysConnectAndAdvance) {
-    using Formula = Vector3 (*)(const In&);
-    struct Case {
-        Tutorial lesson;
-        S stroke;
-        float F, H; // the ball's force and lift afterwards
-        Formula v;
-        Tutorial next;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {Tutorial::SWEEP, S::sweep, 2.5f, 0.3f, [](const In& i) { float k = 13.5f - i.d; return Vector3{(i.r - 1.8f) * k, k, -1.9f * k}; }, Tutorial::COVER},
-        {Tutorial::COVER, S::cover, 0.2f, 0.01f, [](const In& i) { float k = 11.2f - i.d; return Vector3{5 * k, k, 2.2f * k}; }, Tutorial::CUT},
-        {Tutorial::CUT, S::cut, 0.32f, 0.02f, [](const In& i) { float k = 11.32f - i.d; return Vector3{3 * k, k, 2.2f * k}; }, Tutorial::DRIVE},
-        {Tutorial::DRIVE, S::drive, -1.0f, 0.0f, [](const In& i) { float k = 11.3f - i.d; return Vector3{-2 * k, k, 2.2f * k}; }, Tutorial::DONE},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE("lesson " + std::to_string(static_cast<int>(c.lesson)));
-        tutorial->state = c.lesson;
-        const In in{25.0f, seedR(static_cast<uint64_t>(c.lesson)), 0, 0, 0};
-        deliver(in.d, C::WORSE, Ball::BallState::idle); // outside every window
+    for (const Lesson& l : LessonTable::all()) {
+        SCOPED_TRACE("lesson " + std::to_string(static_cast<int>(l.lesson)));
+        tutorial->state = l.lesson;
+        const ShotInput in{25.0f, l.force, l.height, ball->timefactor, seedR(static_cast<uint64_t>(l.lesson)), false};
+        deliver(in.distance, C::WORSE, Ball::BallState::idle); // outside every window
         ball->hitEnable = false;
-        ball->newMove(static_cast<int>(c.stroke));
-        expectNear(ball->rb->velocity(), c.v(in));
+        ball->newMove(static_cast<int>(l.stroke));
+        expectNear(ball->rb->velocity(), l.shot.evaluate(in));
         EXPECT_TRUE(ball->gotHit);
         EXPECT_EQ(ball->state, Ball::BallState::moving);
-        EXPECT_EQ(tutorial->state, c.next);
-        EXPECT_EQ(ball->offsetforce, c.F);
-        EXPECT_EQ(ball->offsetforceHeight, c.H);
+        EXPECT_EQ(tutorial->state, l.next);
+        const bool last = l.next == Tutorial::DONE;
+        EXPECT_EQ(ball->offsetforce, last ? -1.0f : l.force);
+        EXPECT_EQ(ball->offsetforceHeight, last ? 0.0f : l.height);
         EXPECT_EQ(hudValue(), Ball::hitUntimed);
         EXPECT_EQ(sound->effect->clip(), sound->hiteffect);
         EXPECT_EQ(fielding->fieldingState, ON::OFF);

@@ -1,7 +1,12 @@
 #include "game/match/OutcomeTable.h"
 
+#include "game/match/TuningNames.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 using S = PlayerAnimState;
@@ -9,47 +14,44 @@ using P = BallThrowPower;
 
 namespace {
 
-// The authored table, one letter per stroke pull (1) .. drive (14):
-// B BEST, A AVG, D BAD, W WORSE.
-struct Row {
-    P power;
-    const char* classes;
-};
-constexpr Row kAuthored[] = {
-    {P::ZERO, "BABDBDWBBDBWDA"},    {P::ONE, "BABDBDWBBDBWDA"},     {P::TWO, "BABBBDWBWDWWDD"},
-    {P::THREE, "WWBBBWWWWWWWWW"},   {P::YORKER, "WBWWWWBWBWBWWW"},  {P::GOODLENGTH, "BADBBDWBBDBWDB"},
-    {P::BOUNCER, "WWWWWWWWWWWBWW"}, {P::LEGSPIN, "BAWBBDWBWDWWDW"}, {P::OFFSPIN, "BAWDBDWBBDBWDB"},
-    {P::FLIPPER, "WABWWDBWBDBWDB"},
-};
-
-BallHitCase fromLetter(char c) {
-    switch (c) {
-    case 'B': return BallHitCase::BEST;
-    case 'A': return BallHitCase::AVG;
-    case 'D': return BallHitCase::BAD;
-    default: return BallHitCase::WORSE;
-    }
-}
+constexpr P kTabled[] = {P::ZERO,       P::ONE,     P::TWO,     P::THREE,   P::YORKER,
+                         P::GOODLENGTH, P::BOUNCER, P::LEGSPIN, P::OFFSPIN, P::FLIPPER};
 
 } // namespace
 
-TEST(OutcomeTable, EveryStrokeAtEveryTabledDeliveryGivesTheAuthoredClass) {
-    for (const Row& row : kAuthored) {
-        ASSERT_EQ(std::string(row.classes).size(), 14u);
-        for (int stroke = 1; stroke <= 14; ++stroke) {
-            const auto got = OutcomeTable::lookup(row.power, stroke);
-            ASSERT_TRUE(got.has_value()) << "delivery " << static_cast<int>(row.power) << " stroke " << stroke;
-            EXPECT_EQ(*got, fromLetter(row.classes[stroke - 1]))
-                << "delivery " << static_cast<int>(row.power) << " stroke " << stroke;
-        }
+// Each cell of the file lands at its delivery and stroke: a table of WORSE with one class per
+// row, each at a different stroke, reads back exactly so.
+TEST(OutcomeTable, EveryCellIsReadAtItsDeliveryAndStroke) {
+    const char* strokes[] = {"pull", "straight",   "sweep",   "cover", "cut",  "front",  "reverse",
+                             "hock", "helicoptor", "defence", "flick", "uper", "square", "drive"};
+    const char* classes[] = {"BEST", "AVG", "BAD"};
+    std::string text = "{";
+    for (std::size_t row = 0; row < std::size(kTabled); ++row) {
+        text += std::string(row ? ", " : "") + "\"" + tuning::nameOf(kTabled[row], tuning::kDeliveries) + "\": {";
+        for (std::size_t col = 0; col < 14; ++col)
+            text += std::string(col ? ", " : "") + "\"" + strokes[col] + "\": \"" +
+                    (col == row + 2 ? classes[row % 3] : "WORSE") + "\"";
+        text += "}";
     }
+    text += "}";
+    const auto file = std::filesystem::temp_directory_path() / "cricket_outcomes_test.json";
+    std::ofstream(file) << text;
+    OutcomeTable::load(file);
+    std::filesystem::remove(file);
+    const BallHitCase expected[] = {BallHitCase::BEST, BallHitCase::AVG, BallHitCase::BAD};
+    for (std::size_t row = 0; row < std::size(kTabled); ++row)
+        for (int stroke = 1; stroke <= 14; ++stroke)
+            EXPECT_EQ(OutcomeTable::lookup(kTabled[row], stroke),
+                      static_cast<std::size_t>(stroke) == row + 3 ? expected[row % 3] : BallHitCase::WORSE)
+                << "delivery " << row << " stroke " << stroke;
+    OutcomeTable::load(); // the shipped table again
 }
 
 TEST(OutcomeTable, StrokesOutsideTheTableAreBadAndFullTossAndWideKeepTheClass) {
-    for (const Row& row : kAuthored)
+    for (P power : kTabled)
         for (S stroke : {S::idle, S::leave, S::gotHit})
-            EXPECT_EQ(OutcomeTable::lookup(row.power, static_cast<int>(stroke)), BallHitCase::BAD)
-                << "delivery " << static_cast<int>(row.power) << " stroke " << static_cast<int>(stroke);
+            EXPECT_EQ(OutcomeTable::lookup(power, static_cast<int>(stroke)), BallHitCase::BAD)
+                << "delivery " << static_cast<int>(power) << " stroke " << static_cast<int>(stroke);
     for (P p : {P::FULLTOSS, P::WIDE})
         for (int stroke = 0; stroke <= 16; ++stroke)
             EXPECT_FALSE(OutcomeTable::lookup(p, stroke).has_value())
