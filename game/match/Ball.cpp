@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -133,7 +134,7 @@ void Ball::bowledTest() {
     if (!gm || gm->isOut) return;
     if (distance > 0.5f && distance < 1.1f && state == BallState::throww && !gotHit && rand != 2 && rand != 3 &&
         tutorial() == Tutorial::OFF) {
-        engine::Time::timeScale = 0.2f;
+        engine::TimeScale::hold(engine::TimeHold::SlowMotion, 0.2f);
         gm->playOut();
     }
 }
@@ -228,7 +229,7 @@ void Ball::stopTime() {
     if (tutorial() == Tutorial::DONE || state != BallState::throww) return;
     if (SwipeManager* swipe = swipeManager ? swipeManager : (match() ? match()->swipeManager : nullptr))
         swipe->canSwipe = true;
-    engine::Time::timeScale = 0.0f;
+    engine::TimeScale::hold(engine::TimeHold::TutorialFreeze, 0.0f);
     if (HudManager* hud = HudManager::instance) {
         setActive(hud->titorialText, true);
         setActive(hud->titorialTextBG, true);

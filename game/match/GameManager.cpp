@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -227,7 +228,7 @@ void GameManager::LoftForceSettings() {
 }
 
 void GameManager::TapButtonPressedOnTutorialPanel() {
-    engine::Time::timeScale = 1.0f;
+    engine::TimeScale::release(engine::TimeHold::HelpPanel);
     engine::PlayerPrefs::SetInt("Tutorial", 1);
     engine::PlayerPrefs::Save();
     setActive(tutorialPanel, false);
@@ -261,7 +262,10 @@ void GameManager::setupflag(int i) {
 
 void GameManager::startMatch() {
     const bool helpPending = engine::PlayerPrefs::GetInt("Tutorial", 0) == 0;
-    engine::Time::timeScale = helpPending ? 0.0f : 1.0f;
+    if (helpPending)
+        engine::TimeScale::hold(engine::TimeHold::HelpPanel, 0.0f);
+    else
+        engine::TimeScale::resumePlay();
     setActive(tutorialPanel, helpPending);
     if (!isGameRunning) return;
     if (CutManager::instance) CutManager::instance->closeAllCUt();

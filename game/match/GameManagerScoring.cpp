@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServiceConfig.h"
@@ -246,7 +246,7 @@ void GameManager::playOut() {
     SoundManager* sound = SoundManager::instance;
     if (mode() == GM::NETPRACTICE) {
         if (sound) sound->playsound(sound->effect2, sound->bowledeffect3, 1.0f);
-        engine::Time::timeScale = 1.0f;
+        engine::TimeScale::release(engine::TimeHold::SlowMotion);
         showScore = 0;
         splashNumber = 0;
         if (swipeManager) swipeManager->canSwipe = false;

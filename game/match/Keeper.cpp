@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/MenuManger.h"
@@ -59,7 +60,7 @@ void Keeper::take(Ball& ball) {
     Umpire* umpire = gm ? gm->UmpireScript : nullptr;
     if (gm && showing(gm->outcam)) {
         // The bowled ball's slow-motion run ends in the gloves: the umpire gives it.
-        engine::Time::timeScale = 1.0f;
+        engine::TimeScale::release(engine::TimeHold::SlowMotion);
         setActive(gm->outcam, false);
         setActive(gm->UmpireCam, true);
         if (umpire) umpire->playAnimation(static_cast<int>(Umpire::AnimState::outt));

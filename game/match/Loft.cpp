@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -78,7 +78,12 @@ void Loft::GaveRewardToUser() {
     setActive(watchAdPanel, false);
 }
 
-void Loft::CheckTimeScale(int time) { engine::Time::timeScale = static_cast<float>(time); }
+void Loft::CheckTimeScale(int time) {
+    if (time == 1)
+        engine::TimeScale::release(engine::TimeHold::LoftOffer);
+    else
+        engine::TimeScale::hold(engine::TimeHold::LoftOffer, static_cast<float>(time));
+}
 
 void Loft::ShowNativeBanner() { engine::Services::ads().showBanner(); }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "game/core/MenuManger.h"
 #include "game/match/Ball.h"
 #include "game/match/Bowler.h"
@@ -43,7 +44,7 @@ void setActive(engine::GameObject* obj, bool on) {
 } // namespace
 
 void Player::Awake() {
-    engine::Time::timeScale = 1.0f;
+    engine::TimeScale::resumePlay();
     if (MenuManger::instancee) MenuManger::instancee->changeState(MenuManger::MenuState::HUD);
     state = AnimState::idle;
     initailPosition = transform().position();

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/ui/Text.h"
 #include "game/core/MenuManger.h"
 #include "game/presentation/SoundManager.h"
@@ -36,7 +36,7 @@ int team(bool first) {
 } // namespace
 
 void AnthumCutScene::Start() {
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
     counter = 1;
     if (skiptext) skiptext->text = "SKIP THIS ANTHEM";
     running = StartCoroutine(playAnthems());

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Texture.h"
 #include "engine/services/Services.h"
@@ -401,15 +402,20 @@ void HudManager::btnPaused() {
     } else {
         changeMenuState(MS::PAUSED);
     }
-    engine::Time::timeScale = 0;
+    engine::TimeScale::hold(engine::TimeHold::Pause, 0.0f);
 }
 
 void HudManager::btnPausedTemp() {
     changeMenuState(MS::PAUSED);
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
 }
 
-void HudManager::TimeScaleSetter(int time) { engine::Time::timeScale = static_cast<float>(time); }
+void HudManager::TimeScaleSetter(int time) {
+    if (time == 1)
+        engine::TimeScale::resumePlay();
+    else
+        engine::TimeScale::hold(engine::TimeHold::Pause, static_cast<float>(time));
+}
 
 void HudManager::ShowNativeBanner() { engine::Services::ads().showBanner(); }
 

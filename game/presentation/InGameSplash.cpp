@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/ui/Image.h"
 #include "game/core/MenuManger.h"
 #include "game/match/Bowler.h"
@@ -37,7 +37,7 @@ void InGameSplash::Awake() {
 void InGameSplash::refresh() {
     try {
         showin = false;
-        engine::Time::timeScale = 1;
+        engine::TimeScale::resumePlay();
         GameManager* gm = GameManager::instance;
         if (!gm) return;
         const int code = gm->showScore;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
@@ -131,7 +132,7 @@ void TitorialManager::restart() {
     state = S::OFF;
     GameConstants::saveTiturial(1);
     if (hud) hud->setupTitoraifill(5);
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
     setCaption("", false);
     if (GameManager* gm = GameManager::instance; gm && gm->BowlerScript) gm->BowlerScript->DoThrow();
 }

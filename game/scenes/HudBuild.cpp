@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -211,7 +211,7 @@ void openBats() {
         return;
     }
     panel->SetActive(true);
-    engine::Time::timeScale = 0;
+    engine::TimeScale::hold(engine::TimeHold::ItemPanel, 0.0f);
 }
 
 void wireHelpPages(GameObject& hud) {
