@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Bowler.h"
 #include "game/match/CameraFollow.h"
 #include "game/match/CameraLookAt.h"
@@ -45,10 +46,6 @@ bool netPractice() { return MenuManger::instancee && MenuManger::instancee->mode
 bool isOut() { return match() && match()->isOut; }
 
 Tutorial tutorial() { return static_cast<Tutorial>(GameManager::tutorialState()); }
-
-void setActive(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void menuHud() {
     if (MenuManger::instancee) MenuManger::instancee->changeState(MenuManger::MenuState::HUD);

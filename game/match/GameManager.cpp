@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Ball.h"
 #include "game/match/Bowler.h"
 #include "game/match/CameraFollow.h"
@@ -45,10 +46,6 @@ namespace {
 auto logger() { return engine::Log::get("match"); }
 
 MenuManger::GAMEMODE mode() { return MenuManger::instancee ? MenuManger::instancee->mode : GM::OFF; }
-
-void setActive(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void changeMenuState(MenuManger::MenuState s) {
     if (MenuManger::instancee) MenuManger::instancee->changeState(s);

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Ball.h"
 #include "game/match/FieldingManager.h"
 #include "game/match/GameManager.h"
@@ -35,10 +36,6 @@ auto logger() { return engine::Log::get("match"); }
 
 GM mode() { return MenuManger::instancee ? MenuManger::instancee->mode : GM::OFF; }
 GM higherMode() { return MenuManger::instancee ? MenuManger::instancee->higherMode : GM::OFF; }
-
-void setActive(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void setText(engine::Text* t, const std::string& s) {
     if (t) t->text = s;

@@ -7,22 +7,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Ball.h"
 #include "game/match/Bowler.h"
 #include "game/match/GameManager.h"
 #include "game/match/SwipeManager.h"
 #include "game/match/Umpire.h"
 #include "game/presentation/TitorialManager.h"
-
-namespace {
-
-void setActive(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
-bool showing(const engine::GameObject* obj) { return obj && obj->activeSelf(); }
-
-} // namespace
 
 void Keeper::Awake() {
     initailPosition = transform().position();

@@ -8,15 +8,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/GameManager.h"
 
 #include <string>
 
 namespace {
-void setActive(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 // The armed state goes to the ball through the match controller, when there is a match.
 void arm(bool ready) {
     if (GameManager* gm = GameManager::instance) {

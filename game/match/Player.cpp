@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TimeScale.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Ball.h"
 #include "game/match/Bowler.h"
 #include "game/match/GameManager.h"
@@ -35,10 +36,6 @@ float blendOf(PlayerAnimState stroke) {
     case S::idle: break;
     }
     return -1;
-}
-
-void setActive(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
 }
 
 } // namespace

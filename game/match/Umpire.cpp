@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/CutManager.h"
 #include "game/presentation/EffectControll.h"
@@ -16,12 +17,6 @@ namespace {
 
 using Effect = EffectControll::EffectState;
 using Tutorial = TitorialManager::TitiralState;
-
-void setActive(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
-bool showing(const engine::GameObject* obj) { return obj && obj->activeSelf(); }
 
 void banner(Effect effect) {
     if (GameManager* gm = GameManager::instance; gm && gm->effectControll)

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/FakeFielder.h"
 #include "game/match/GameManager.h"
 #include "game/match/Running.h"
@@ -31,10 +32,6 @@ using MS = MenuManger::MenuState;
 
 namespace {
 auto logger() { return engine::Log::get("cuts"); }
-
-void show(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 MenuManger* menu() { return MenuManger::instancee; }
 GameManager* match() { return GameManager::instance; }
@@ -110,7 +107,7 @@ void CutManager::OnDestroy() {
 void CutManager::Start() {
     if (instance != this) return;
     closeAllCUt();
-    if (cheerLeaderSkip) show(&cheerLeaderSkip->gameObject(), false);
+    if (cheerLeaderSkip) setActive(&cheerLeaderSkip->gameObject(), false);
     if (match())
         if (Entry* e = entry(match()->currenti)) {
             e->score = 0;
@@ -128,7 +125,7 @@ void CutManager::closeAllCUt() {
     for (GameObject* o :
          {WalkIn, VSshow, VS, Runners, PlayerSweat, HandShake, bowlerDisfour, bowlerDisSIX, bowlerCelb, oldDetail,
           CutCanvas, enterance, batin, batout, batmancel, cheerleader, FakeOneFielder, BowlerWarmUp, batEntrace})
-        show(o, false);
+        setActive(o, false);
     state = CS::OFF;
 }
 
@@ -138,11 +135,11 @@ void CutManager::changeState(int target) {
         // The end still pending belongs to the scene just closed, not to the one starting.
         CancelInvoke();
         if (HudManager* h = hud()) {
-            show(h->fullHud, false);
-            show(h->pasuebtn, false);
+            setActive(h->fullHud, false);
+            setActive(h->pasuebtn, false);
         }
-        if (menu()) show(menu()->itemSelectionButton, false);
-        show(Map, false);
+        if (menu()) setActive(menu()->itemSelectionButton, false);
+        setActive(Map, false);
         startScene(static_cast<CS>(target));
     } catch (const std::exception& e) {
         logger()->error("cut-scene {} failed to start: {}", target, e.what());
@@ -152,7 +149,7 @@ void CutManager::changeState(int target) {
 void CutManager::startScene(CS target) {
     // Shows the scene's objects, makes it the state and, unless it waits for a skip, sets its end.
     auto play = [this, target](std::initializer_list<GameObject*> objects, float seconds) {
-        for (GameObject* o : objects) show(o, true);
+        for (GameObject* o : objects) setActive(o, true);
         state = target;
         if (seconds > 0) Invoke(&CutManager::skip, seconds);
     };
@@ -185,7 +182,7 @@ void CutManager::startScene(CS target) {
     case CS::BATMANCELB:
         play({batmancel}, 5.0f);
         playEffect(&SoundManager::sixeffect3);
-        if (menu()) show(menu()->loftButton, false);
+        if (menu()) setActive(menu()->loftButton, false);
         break;
     case CS::BOWLERCELBWIN:
     case CS::BOWLERCELB:
@@ -206,8 +203,8 @@ void CutManager::startScene(CS target) {
         if (netPractice()) {
             skip();
         } else {
-            if (cheerLeaderSkip) show(&cheerLeaderSkip->gameObject(), true);
-            show(CutCanvas, true);
+            if (cheerLeaderSkip) setActive(&cheerLeaderSkip->gameObject(), true);
+            setActive(CutCanvas, true);
         }
         break;
     case CS::CHERR4:
@@ -266,19 +263,19 @@ void CutManager::skip() {
         MenuManger* mm = menu();
         HudManager* h = hud();
         if (tutorialRunning()) {
-            if (h) show(h->pasuebtn, false);
-            if (mm) show(mm->itemSelectionButton, false);
+            if (h) setActive(h->pasuebtn, false);
+            if (mm) setActive(mm->itemSelectionButton, false);
         } else {
-            if (h) show(h->pasuebtn, true);
+            if (h) setActive(h->pasuebtn, true);
             if (mm) {
-                show(mm->loftButton, true);
-                show(mm->itemSelectionButton, true);
+                setActive(mm->loftButton, true);
+                setActive(mm->itemSelectionButton, true);
             }
         }
-        show(Map, true);
+        setActive(Map, true);
         if (h) {
-            show(h->fullHud, true);
-            show(h->justbuttonHud, !netPractice());
+            setActive(h->fullHud, true);
+            setActive(h->justbuttonHud, !netPractice());
         }
         endScene();
     } catch (const std::exception& e) {
@@ -334,7 +331,7 @@ void CutManager::endScene() {
         break;
     case CS::BOWLERWARMUP:
         closeAllCUt();
-        if (cheerLeaderSkip) show(&cheerLeaderSkip->gameObject(), false);
+        if (cheerLeaderSkip) setActive(&cheerLeaderSkip->gameObject(), false);
         changeState(CS::VSSHOW);
         break;
     case CS::CHERR4:
@@ -363,11 +360,11 @@ void CutManager::endScene() {
         changeState(CS::WALKIN);
         break;
     case CS::WALKIN:
-        show(VS, false);
-        show(VSshow, false);
+        setActive(VS, false);
+        setActive(VSshow, false);
         closeAllCUt();
-        if (cheerLeaderSkip) show(&cheerLeaderSkip->gameObject(), false);
-        if (hud()) show(hud()->bowlingSlider, playerBowls());
+        if (cheerLeaderSkip) setActive(&cheerLeaderSkip->gameObject(), false);
+        if (hud()) setActive(hud()->bowlingSlider, playerBowls());
         if (netPractice()) {
             menuState(MS::HUD);
             if (match()) match()->startMatch();

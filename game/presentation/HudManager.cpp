@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/CutManager.h"
 #include "game/presentation/SoundManager.h"
@@ -37,10 +38,6 @@ constexpr const char* kClosePicture = "hud/close";
 auto log() { return engine::Log::get("hud"); }
 
 GM mode() { return MenuManger::instancee ? MenuManger::instancee->mode : GM::OFF; }
-
-void setActive(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void write(engine::Text* t, const std::string& s) {
     if (t) t->text = s;

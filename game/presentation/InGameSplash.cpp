@@ -5,6 +5,7 @@
 #include "engine/core/TimeScale.h"
 #include "engine/ui/Image.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Bowler.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/CutManager.h"
@@ -17,12 +18,6 @@ using GM = MenuManger::GAMEMODE;
 using MS = MenuManger::MenuState;
 
 namespace {
-void setActive(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
-bool showing(const GameObject* o) { return o && o->activeSelf(); }
-
 GM mode() { return MenuManger::instancee ? MenuManger::instancee->mode : GM::OFF; }
 
 void changeState(MS s) {

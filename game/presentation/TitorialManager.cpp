@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Bowler.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/HudManager.h"
@@ -40,10 +41,6 @@ int progressStepFor(S s) {
     }
 }
 
-void show(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
 void showOnlyChild(engine::GameObject* parent, int index) {
     if (!parent) return;
     for (int i = 0; i < parent->transform().childCount(); ++i)
@@ -52,8 +49,8 @@ void showOnlyChild(engine::GameObject* parent, int index) {
 
 void showMatchButtons(bool on) {
     if (MenuManger* mm = MenuManger::instancee) {
-        show(mm->loftButton, on);
-        show(mm->itemSelectionButton, on);
+        setActive(mm->loftButton, on);
+        setActive(mm->itemSelectionButton, on);
     }
 }
 
@@ -85,7 +82,7 @@ void TitorialManager::Update() {
         hand->SetActive(false);
         return;
     }
-    show(hand, true);
+    setActive(hand, true);
     if (const int step = progressStepFor(state); step > 0)
         if (HudManager* hud = HudManager::instance) hud->setupTitoraifill(step);
     // The pictures only while a frozen delivery waits for its stroke.
@@ -98,7 +95,7 @@ void TitorialManager::LateUpdate() {
     // lesson runs: its scorecard comes back through the menu's back action, which restarts the
     // clock and would let the frozen ball go on unplayed.
     if (progressStepFor(state) == 0) return;
-    if (HudManager* hud = HudManager::instance) show(hud->justbuttonHud, false);
+    if (HudManager* hud = HudManager::instance) setActive(hud->justbuttonHud, false);
 }
 
 void TitorialManager::showGuidance(int handIndex, int arrowIndex) {
@@ -126,7 +123,7 @@ void TitorialManager::restart() {
     HudManager* hud = HudManager::instance;
     if (hud) {
         hud->setupTitoraifill(1);
-        show(hud->pasuebtn, true);
+        setActive(hud->pasuebtn, true);
     }
     showMatchButtons(true);
     state = S::OFF;
