@@ -551,7 +551,7 @@ void Ball::hitShoulder() {
     state = BallState::moving;
     if (GameManager* gm = match()) {
         if (gm->BatScript) gm->BatScript->playAnimation(static_cast<int>(S::gotHit));
-        gm->showScore = 5;
+        gm->flow.ended(BallOutcome::DeadBall);
         gm->addBall();
     }
     const Vector3 v = velocity();
@@ -598,13 +598,13 @@ engine::Routine Ball::doboundary() {
     SoundManager* sound = SoundManager::instance;
     if (grounded) {
         if (MenuManger::instancee) ++MenuManger::instancee->mfour;
-        if (gm) gm->showScore = 4;
+        if (gm) gm->flow.ended(BallOutcome::Four);
         if (sound) sound->playsound(sound->effect2, sound->fourSound, 1.0f);
         umpireSignal(Umpire::AnimState::four);
     } else {
         if (MenuManger::instancee) ++MenuManger::instancee->msix;
         if (sound) sound->playsound(sound->effect2, sound->sixSound, 1.0f);
-        if (gm) gm->showScore = 6;
+        if (gm) gm->flow.ended(BallOutcome::Six);
         umpireSignal(Umpire::AnimState::six);
     }
     groundHit = false;

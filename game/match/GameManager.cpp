@@ -307,7 +307,7 @@ void GameManager::readyBowler() {
         if (BowlerScript) setBowlerThrow(false);
         if (FieldingManager::instance) FieldingManager::instance->idleallfielders();
         isOut = false;
-        showScore = -1;
+        flow.prepared();
         if (KeeperScript) KeeperScript->resetPosition();
         if (hud()) hud()->sethitValue(0);
         if (BallScript) BallScript->getOffset();
@@ -407,7 +407,7 @@ void GameManager::overChange() {
 }
 
 void GameManager::addBall() {
-    if (showScore != 3) {
+    if (flow.outcome() != BallOutcome::Wide) {
         ++ballno;
         if (ballno == 6) changeMenuState(MenuManger::MenuState::OVER);
         if (auto* board = scoreBoard(); board && currenti >= 0 && currenti < static_cast<int>(board->entries.size()))
@@ -422,7 +422,7 @@ void GameManager::addBall() {
 }
 
 void GameManager::justball() {
-    if (showScore != 3) {
+    if (flow.outcome() != BallOutcome::Wide) {
         ++ballno;
         if (ballno == 6) changeMenuState(MenuManger::MenuState::OVER);
         if (ballno > 5) overChange();
@@ -434,9 +434,11 @@ void GameManager::justball() {
 
 void GameManager::showSplash() { showSplash(splashNumber); }
 
-void GameManager::showSplash(int code) {
+void GameManager::showSplash(int code) { showSplash(outcomeOfCode(code)); }
+
+void GameManager::showSplash(BallOutcome outcome) {
     MenuManger* mm = MenuManger::instancee;
     if (mm && (mm->state == MenuManger::MenuState::WIN || mm->state == MenuManger::MenuState::LOST)) return;
-    showScore = code;
+    flow.splashed(outcome);
     changeMenuState(MenuManger::MenuState::SPLASH);
 }

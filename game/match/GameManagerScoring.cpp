@@ -191,13 +191,13 @@ void GameManager::UpdateScore(int n) {
     try {
         ScoreBoardMenu* board = scoreBoard();
         auto entry = [&](int index) -> Entry& { return board->entries.at(static_cast<size_t>(index)); };
-        if (n == -5) showSplash(6);
+        if (n == -5) showSplash(BallOutcome::Six);
         if (n != -5) {
             if (!bowlingMode() && n == 6) GameConstants::saveSix(GameConstants::getSix() + 1);
             if (!bowlingMode() && n == 4) GameConstants::saveFour(GameConstants::getFour() + 1);
             if (n != 0) {
                 if (MenuManger::instancee) MenuManger::instancee->mscore = score;
-                showSplash(showScore == 3 ? 3 : n);
+                showSplash(flow.outcome() == BallOutcome::Wide ? BallOutcome::Wide : outcomeOfCode(n));
                 if (current == 1) {
                     player2score += n;
                     if (board) entry(player2index).score += n;
@@ -244,7 +244,7 @@ void GameManager::playOut() {
     if (mode() == GM::NETPRACTICE) {
         if (sound) sound->playsound(sound->effect2, sound->bowledeffect3, 1.0f);
         engine::TimeScale::release(engine::TimeHold::SlowMotion);
-        showScore = 0;
+        flow.ended(BallOutcome::Out);
         splashNumber = 0;
         if (swipeManager) swipeManager->canSwipe = false;
         if (BallScript) {
@@ -264,7 +264,7 @@ void GameManager::playOut() {
 
 // A wicket: the ball is dead, the batsman out, the dismissal camera up.
 void GameManager::dismiss() {
-    showScore = 0;
+    flow.ended(BallOutcome::Out);
     if (swipeManager) swipeManager->canSwipe = false;
     setActive(outcam, true);
     if (BallScript) {

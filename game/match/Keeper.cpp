@@ -61,12 +61,12 @@ void Keeper::take(Ball& ball) {
         playAnimation(static_cast<int>(AnimState::catchh));
         if (ball.powerState == Ball::BallThrowPower::WIDE) {
             if (gm) {
-                gm->showScore = 3;
+                gm->flow.ended(BallOutcome::Wide);
                 setActive(gm->UmpireCam, true);
             }
             if (umpire) umpire->playAnimation(static_cast<int>(Umpire::AnimState::wide));
         } else if (gm && !gm->isOut) {
-            gm->showScore = 5;
+            gm->flow.ended(BallOutcome::DeadBall);
             gm->addBall();
         }
     } else if (gm) {
@@ -88,7 +88,7 @@ void Keeper::resetPosition() { transform().setPosition(initailPosition); }
 
 void Keeper::reset() {
     state = AnimState::idle;
-    if (GameManager* gm = GameManager::instance; gm && gm->showScore == 5) {
+    if (GameManager* gm = GameManager::instance; gm && gm->flow.outcome() == BallOutcome::DeadBall) {
         setActive(gm->bowlercam, true);
         gm->readyBowler();
         Invoke(&Keeper::bowelrcamof, 1.0f);

@@ -75,7 +75,7 @@ void Player::playAnimation(int target) {
 
 void Player::reset() {
     state = AnimState::idle;
-    if (GameManager* gm = GameManager::instance; gm && gm->showScore == 5) {
+    if (GameManager* gm = GameManager::instance; gm && gm->flow.outcome() == BallOutcome::DeadBall) {
         setActive(gm->bowlercam, true);
         gm->readyBowler();
         Invoke(&Player::bowelrcamof, 1.0f);

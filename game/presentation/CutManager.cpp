@@ -52,12 +52,13 @@ void scoreCounter(int n) {
     if (match()) match()->ScoreCounter(n);
 }
 
-void updateScore(int n) {
-    if (match()) match()->UpdateScore(n);
+// The flow scores what an ended scene stood for.
+void reportEnded(CS scene) {
+    if (match()) match()->flow.cutSceneEnded(scene);
 }
 
-void showSplash(int code) {
-    if (match()) match()->showSplash(code);
+void showSplash(BallOutcome outcome) {
+    if (match()) match()->showSplash(outcome);
 }
 
 void playEffect(SoundManager::Clip SoundManager::*clip) {
@@ -288,7 +289,7 @@ void CutManager::endScene() {
     switch (ended) {
     case CS::BATOUT:
         closeAllCUt();
-        showSplash(0);
+        showSplash(BallOutcome::Out);
         break;
     case CS::BATIN:
         closeAllCUt();
@@ -296,7 +297,7 @@ void CutManager::endScene() {
             if (auto* splash = menu()->SplashPanel->GetComponent<InGameSplash>(); splash && splash->name)
                 if (const Entry* e = entry(gm->current ? gm->player2index : gm->player1index))
                     splash->name->text = e->name;
-        showSplash(-2);
+        showSplash(BallOutcome::NextBatsman);
         break;
     case CS::BATENTRACE:
         closeAllCUt();
@@ -319,11 +320,11 @@ void CutManager::endScene() {
         break;
     case CS::BOWLERDISSIX:
         closeAllCUt();
-        updateScore(6);
+        reportEnded(ended);
         break;
     case CS::BOWLERDISFOUR:
         closeAllCUt();
-        updateScore(4);
+        reportEnded(ended);
         break;
     case CS::ENTRACE:
         closeAllCUt();
@@ -341,19 +342,19 @@ void CutManager::endScene() {
             s->playsound(s->bg, s->inGamebgmusic, 0.3f);
         }
         closeAllCUt();
-        updateScore(ended == CS::CHERR4 ? 4 : 6);
+        reportEnded(ended);
         break;
     case CS::FIELDERONE:
     case CS::RUNNER:
         closeAllCUt();
         banner(EffectControll::EffectState::OFF);
-        updateScore(2);
+        reportEnded(ended);
         break;
     case CS::HANDSHAKE:
     case CS::PLAYERSWEAT:
         banner(EffectControll::EffectState::OFF);
         closeAllCUt();
-        updateScore(-5);
+        reportEnded(ended);
         break;
     case CS::VSSHOW:
         closeAllCUt();
@@ -370,9 +371,9 @@ void CutManager::endScene() {
             if (match()) match()->startMatch();
         } else if (GameConstants::getTiturial() != 0) {
             banner(EffectControll::EffectState::START);
-            showSplash(-1);
+            showSplash(BallOutcome::InPreparation);
         } else {
-            showSplash(-3);
+            showSplash(BallOutcome::TutorialStart);
         }
         break;
     case CS::BATMAN_50_100:

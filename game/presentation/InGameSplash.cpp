@@ -35,7 +35,7 @@ void InGameSplash::refresh() {
         engine::TimeScale::resumePlay();
         GameManager* gm = GameManager::instance;
         if (!gm) return;
-        const int code = gm->showScore;
+        const int code = splashCode(gm->flow.outcome());
         // Start of play, the next batsman and a wicket are counted elsewhere; net practice never counts.
         if (code != -2 && code != -1 && code != 0 && mode() != GM::NETPRACTICE) gm->addBall();
         showPictures(code);

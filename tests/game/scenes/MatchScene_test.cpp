@@ -156,7 +156,7 @@ TEST_F(MatchSceneBuildTest, AWideTheComputerLeavesIsTakenByTheKeeperAndCountsNoB
     ASSERT_EQ(b.powerState, P::WIDE);
     for (int i = 0; i < 60 * 8; ++i) {
         frames(1);
-        if (gm.showScore == 3) ++sawWide;
+        if (splashCode(gm.flow.outcome()) == 3) ++sawWide;
     }
     EXPECT_GT(sawWide, 0) << "the keeper never took the wide";
     EXPECT_EQ(gm.ballno, 0);
