@@ -22,6 +22,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/Keeper.h"
 #include "game/match/Loft.h"
+#include "game/match/MatchTags.h"
 #include "game/match/Player.h"
 #include "game/match/SwipeManager.h"
 #include "game/match/Umpire.h"
@@ -69,7 +70,7 @@ void umpireSignal(Umpire::AnimState s) {
 
 template <class T>
 T* onMainCamera() {
-    GameObject* cam = GameObject::Find("Main Camera");
+    GameObject* cam = match() ? match()->Camera : nullptr;
     return cam ? cam->GetComponent<T>() : nullptr;
 }
 
@@ -496,7 +497,7 @@ void Ball::newMove(int current) {
 }
 
 void Ball::shift() {
-    GameObject* cam = GameObject::Find("Main Camera");
+    GameObject* cam = match() ? match()->Camera : nullptr;
     if (!cam) return;
     auto* follow = cam->GetComponent<CameraFollow>();
     if (netPractice()) {
@@ -516,13 +517,13 @@ void Ball::OnCollisionEnter(engine::Collision& collision) {
     if (!collision.collider) return;
     GameObject& other = collision.collider->gameObject();
 
-    if (!firstTip && other.CompareTag("ground")) {
+    if (!firstTip && other.CompareTag(MatchTags::Ground)) {
         firstTip = true;
         const Tutorial t = tutorial();
         if (t != Tutorial::OFF && t != Tutorial::DONE && state == BallState::throww) Invoke(&Ball::stopTime, 0.2f);
         firstBounce();
     }
-    if (other.CompareTag("NET")) {
+    if (other.CompareTag(MatchTags::Net)) {
         if (!isOut() && state != BallState::idle && state != BallState::NET) {
             gotHit = false;
             if (netcollider) netcollider->setEnabled(false);
@@ -531,9 +532,9 @@ void Ball::OnCollisionEnter(engine::Collision& collision) {
         }
         setVelocity(velocity() / netDampingvalue);
     }
-    if (other.name == "D_L_Shoulder_Jnt") hitShoulder();
-    if (other.name == "boundary_ad_fence") setVelocity(velocity() / 5.0f);
-    if (other.CompareTag("fielder") && state == BallState::moving && FieldingManager::instance &&
+    if (other.name == MatchNames::Shoulder) hitShoulder();
+    if (other.name == MatchNames::AdFence) setVelocity(velocity() / 5.0f);
+    if (other.CompareTag(MatchTags::Fielder) && state == BallState::moving && FieldingManager::instance &&
         FieldingManager::instance->fieldingState == FieldingManager::ControlllerState::ON && rb && !rb->isKinematic()) {
         rb->setIsKinematic(true);
         setVelocity(Vector3::zero());
@@ -541,7 +542,7 @@ void Ball::OnCollisionEnter(engine::Collision& collision) {
         StartCoroutine(fielding(&other));
         stopAllFielders();
     }
-    if (other.CompareTag("STOP")) setVelocity(velocity() / 5.0f);
+    if (other.CompareTag(MatchTags::SlowDown)) setVelocity(velocity() / 5.0f);
 }
 
 // The batsman's shoulder is a trigger: only the bouncer is stopped by him; every other ball goes
@@ -560,12 +561,12 @@ void Ball::hitShoulder() {
 
 void Ball::OnTriggerEnter(engine::Collider& other) {
     GameObject& o = other.gameObject();
-    if (o.name == "D_L_Shoulder_Jnt") hitShoulder();
-    if (o.name == "AutoBall" && GameManager::bowlingMode()) {
+    if (o.name == MatchNames::Shoulder) hitShoulder();
+    if (o.name == MatchNames::AutoBall && GameManager::bowlingMode()) {
         doPlayerMovement();
         if (match()) setActive(match()->autoballer, false);
     }
-    if (o.CompareTag("NET")) {
+    if (o.CompareTag(MatchTags::Net)) {
         if (netcollider) netcollider->setEnabled(false);
         if (!isOut() && !gotHit && state != BallState::idle && state != BallState::NET) {
             state = BallState::idle;
@@ -577,7 +578,7 @@ void Ball::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Ball::OnTriggerExit(engine::Collider& other) {
-    if (!other.gameObject().CompareTag("boundary1") || !gotHit) return;
+    if (!other.gameObject().CompareTag(MatchTags::Boundary) || !gotHit) return;
     stopAllFielders();
     state = BallState::idle;
     gotHit = false;

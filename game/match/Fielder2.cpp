@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/ShowHide.h"
 #include "game/match/FieldingManager.h"
+#include "game/match/MatchTags.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ void Fielder2::Update() {
 }
 
 void Fielder2::OnTriggerExit(engine::Collider& other) {
-    if (!other.gameObject().CompareTag("boundary1")) return;
+    if (!other.gameObject().CompareTag(MatchTags::Boundary)) return;
     currentAcceleration = 0.0f;
     playAnimation(static_cast<int>(AnimState::idle));
     state = FielderState::stand;

@@ -23,6 +23,7 @@
 #include "game/match/Hint.h"
 #include "game/match/Keeper.h"
 #include "game/match/Loft.h"
+#include "game/match/MatchTags.h"
 #include "game/match/Player.h"
 #include "game/match/ResetCam.h"
 #include "game/match/Stamp.h"
@@ -147,10 +148,10 @@ void GameManager::Start() {
 
 void GameManager::setupRefernces() {
     if (hud()) setActive(hud()->fullHud, true);
-    swipe = GameObject::FindWithTag("swipe");
+    swipe = GameObject::FindWithTag(MatchTags::Swipe);
     swipeManager = swipe ? swipe->GetComponent<SwipeManager>() : nullptr;
-    fakeballs = GameObject::FindGameObjectsWithTag("fakeball");
-    fakecamera = GameObject::FindGameObjectsWithTag("fakecamera");
+    fakeballs = GameObject::FindGameObjectsWithTag(MatchTags::FakeBall);
+    fakecamera = GameObject::FindGameObjectsWithTag(MatchTags::FakeCamera);
     BallScript = ball ? ball->GetComponent<Ball>() : nullptr;
     StampScript = stamp ? stamp->GetComponent<Stamp>() : nullptr;
     BatScript = batman ? batman->GetComponent<Player>() : nullptr;
@@ -302,7 +303,6 @@ void GameManager::doManager() {
 }
 
 void GameManager::readyBowler() {
-    Camera = GameObject::Find("Main Camera");
     if (isGameRunning) {
         if (BowlerScript) setBowlerThrow(false);
         if (FieldingManager::instance) FieldingManager::instance->idleallfielders();

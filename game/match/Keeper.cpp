@@ -11,6 +11,7 @@
 #include "game/match/Ball.h"
 #include "game/match/Bowler.h"
 #include "game/match/GameManager.h"
+#include "game/match/MatchTags.h"
 #include "game/match/SwipeManager.h"
 #include "game/match/Umpire.h"
 #include "game/presentation/TitorialManager.h"
@@ -37,7 +38,7 @@ void Keeper::Update() {
 
 void Keeper::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& obj = other.gameObject();
-    if (!obj.CompareTag("ball")) return;
+    if (!obj.CompareTag(MatchTags::Ball)) return;
     if (Ball* ball = obj.GetComponent<Ball>()) take(*ball);
 }
 

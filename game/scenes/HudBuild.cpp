@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/MenuManger.h"
 #include "game/match/Loft.h"
+#include "game/match/MatchTags.h"
 #include "game/match/SwipeManager.h"
 #include "game/presentation/TutorialListiner.h"
 #include "game/presentation/UI2DTextTypeWriter.h"
@@ -193,7 +194,7 @@ Loft* wireLoft(GameObject& hud) {
 
 // The bowl button lives on the menu canvas and the swipe reader in the match: found at the press.
 void bowl() {
-    GameObject* swipe = GameObject::FindWithTag("swipe");
+    GameObject* swipe = GameObject::FindWithTag(MatchTags::Swipe);
     auto* manager = swipe ? swipe->GetComponent<SwipeManager>() : nullptr;
     if (!manager) {
         engine::Log::get("hud")->warn("bowl pressed with no swipe reader in the scene");

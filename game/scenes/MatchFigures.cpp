@@ -9,6 +9,7 @@
 #include "game/core/MenuManger.h"
 #include "game/match/Bowler.h"
 #include "game/match/Keeper.h"
+#include "game/match/MatchTags.h"
 #include "game/match/Player.h"
 #include "game/match/SMB.h"
 #include "game/match/Stamp.h"
@@ -112,7 +113,7 @@ MatchFigures::Objects MatchFigures::build(engine::Transform* parent) {
     out.batman->tag = "batman";
     if (auto* animator = out.batman->GetComponent<engine::Animator>())
         animator->addMachineBehaviour(std::make_unique<SMB>());
-    out.shoulder = &part(*out.batman, "D_L_Shoulder_Jnt")->gameObject();
+    out.shoulder = &part(*out.batman, MatchNames::Shoulder)->gameObject();
     out.shoulderCollider = out.shoulder->AddComponent<engine::BoxCollider>();
     out.shoulderCollider->setSize(kShoulderSize);
     out.shoulderCollider->setCenter(kShoulderCentre);
