@@ -1,6 +1,7 @@
 #include "BallTestKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/TimeScale.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
@@ -148,7 +149,7 @@ TEST_F(BallEndingTest, TheBowledTestNeedsAnUnstruckDeliveryAtTheStumps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::Time::timeScale = 1.0f;
+        engine::TimeScale::reset();
         gm->isOut = c.out;
         gm->wiketno = 0;
         tutorial->state = c.lesson;
@@ -166,7 +167,7 @@ TEST_F(BallEndingTest, TheBowledTestNeedsAnUnstruckDeliveryAtTheStumps) {
             EXPECT_EQ(ball->state, BS::idle); // it runs on to the keeper
         }
     }
-    engine::Time::timeScale = 1.0f;
+    engine::TimeScale::reset();
 }
 
 // A fielder reaching the struck ball: caught on the full, two runs away from the pitch, no run

@@ -1,5 +1,6 @@
 #include "../scenes/MatchFiguresFixture.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 
 #include <string>
 
@@ -56,7 +57,8 @@ TEST_F(KeeperTest, TheBallReachingHimEndsTheDeliveryByHowItCame) {
         gm->isOut = c.alreadyOut;
         gm->flow.ended(outcomeOfCode(c.bowled ? 0 : -1));
         gm->outcam->SetActive(c.bowled);
-        engine::Time::timeScale = c.bowled ? 0.2f : 1.0f;
+        engine::TimeScale::reset();
+        if (c.bowled) engine::TimeScale::hold(engine::TimeHold::SlowMotion, 0.2f);
         ball->gotHit = c.struck;
         ball->groundHit = c.grounded;
 

@@ -1,4 +1,5 @@
 #include "../support/MatchSceneFixture.h"
+#include "engine/core/TimeScale.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -91,7 +92,7 @@ TEST_F(MatchSceneBuildTest, EveryDeliveryPitchesAtItsMarkerAndReachesTheBatsman)
         probe->pitched.reset();
         probe->lowestZ = 100.0f;
         gm.ballno = 0;
-        engine::Time::timeScale = 1.0f;
+        engine::TimeScale::reset();
         b.show();
         b.throwBall();
         frames(150);
