@@ -10,6 +10,7 @@ inline constexpr const char* SlowDown = "STOP"; // the stands: a ball rolling in
 inline constexpr const char* Net = "NET";
 inline constexpr const char* Swipe = "swipe";
 inline constexpr const char* Fielder = "fielder";
+inline constexpr const char* Batsman = "batman";
 inline constexpr const char* FakeBall = "fakeball";
 inline constexpr const char* FakeCamera = "fakecamera";
 inline constexpr const char* MainCamera = "MainCamera";

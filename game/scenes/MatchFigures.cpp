@@ -110,7 +110,7 @@ MatchFigures::Objects MatchFigures::build(engine::Transform* parent) {
 
     // The batsman: placed before his Player wakes, which records his place.
     out.batman = figure("batman", "batsman.json", batting, battingProps, SceneLayers::Player, parent, kBatsman, 0.0f);
-    out.batman->tag = "batman";
+    out.batman->tag = MatchTags::Batsman;
     if (auto* animator = out.batman->GetComponent<engine::Animator>())
         animator->addMachineBehaviour(std::make_unique<SMB>());
     out.shoulder = &part(*out.batman, MatchNames::Shoulder)->gameObject();
