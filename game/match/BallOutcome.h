@@ -18,3 +18,8 @@ enum class BallOutcome : int32_t {
 
 constexpr int splashCode(BallOutcome outcome) { return static_cast<int>(outcome); }
 constexpr BallOutcome outcomeOfCode(int code) { return static_cast<BallOutcome>(code); }
+
+// Between balls: the tutorial's start, the next batsman, a delivery being prepared.
+constexpr bool betweenBalls(BallOutcome o) { return splashCode(o) >= -3 && splashCode(o) <= -1; }
+// A ball has ended: out, runs, a wide, a boundary or a dead ball.
+constexpr bool ballEnded(BallOutcome o) { return splashCode(o) >= 0 && splashCode(o) <= 6; }

@@ -35,19 +35,21 @@ void InGameSplash::refresh() {
         engine::TimeScale::resumePlay();
         GameManager* gm = GameManager::instance;
         if (!gm) return;
-        const int code = splashCode(gm->flow.outcome());
+        using BO = BallOutcome;
+        const BO outcome = gm->flow.outcome();
         // Start of play, the next batsman and a wicket are counted elsewhere; net practice never counts.
-        if (code != -2 && code != -1 && code != 0 && mode() != GM::NETPRACTICE) gm->addBall();
-        showPictures(code);
+        const bool countedElsewhere = outcome == BO::NextBatsman || outcome == BO::InPreparation || outcome == BO::Out;
+        if (!countedElsewhere && mode() != GM::NETPRACTICE) gm->addBall();
+        showPictures(splashCode(outcome));
         const bool chase = mode() == GM::LEVELS_BAT || mode() == GM::LEVELS_BALL;
-        if (code >= -3 && code <= -1) {
+        if (betweenBalls(outcome)) {
             // Play starts after the picture; a chase opens with its situation summary.
-            if (code == -1 && chase)
+            if (outcome == BO::InPreparation && chase)
                 Invoke(&InGameSplash::doManager, 2.0f);
             else
                 Invoke(&InGameSplash::startGame, 2.0f);
-        } else if (code >= 0 && code <= 6) {
-            if (mode() == GM::BEAT && code == 0) {
+        } else if (ballEnded(outcome)) {
+            if (mode() == GM::BEAT && outcome == BO::Out) {
                 Invoke(&InGameSplash::showWin, 0.0f);
             } else {
                 Invoke(&InGameSplash::splashdone, 0.0f);
