@@ -18,11 +18,13 @@ enum class TimeHold {
 // The one owner of Time::timeScale. Requests sit on a stack; the effective scale is the scale of
 // the request on top, 1 with none.
 //   - hold(reason, scale) places the reason's request on top (a held reason moves up with its new
-//     scale), so the latest hold wins as a direct write used to.
+//     scale): the latest hold wins.
 //   - release(reason) drops that reason's request wherever it sits; the one below takes over.
 //   - resumePlay() drops every request: the screens that return to play (resume, restart, home,
-//     a result panel's buttons, the end of the resume count, the next ball's splash) resume it
-//     whatever froze it, so a freeze under the one they close does not outlive them.
+//     a result panel's buttons, the end of the resume count, the next ball's splash, closing the
+//     over panel or the loft offer) resume it whatever froze it, so a freeze under the one they
+//     close does not outlive them. Only a hold whose release nothing can come between (the
+//     help panel's tap, a lesson's stroke, the keeper taking a slow-motion ball) is released.
 class TimeScale {
 public:
     static void hold(TimeHold reason, float scale);

@@ -77,7 +77,7 @@ void Loft::GaveRewardToUser() {
 
 void Loft::CheckTimeScale(int time) {
     if (time == 1)
-        engine::TimeScale::release(engine::TimeHold::LoftOffer);
+        engine::TimeScale::resumePlay(); // the answer returns to play
     else
         engine::TimeScale::hold(engine::TimeHold::LoftOffer, static_cast<float>(time));
 }

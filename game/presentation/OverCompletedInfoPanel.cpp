@@ -26,7 +26,8 @@ void OverCompletedInfoPanel::OnEnable() {
 void OverCompletedInfoPanel::OnDisable() {
     // A panel closed within the first moments must not freeze the match after it has gone.
     CancelInvoke();
-    engine::TimeScale::release(engine::TimeHold::OverInfo);
+    // Closing the panel returns to play, whatever else froze it meanwhile.
+    engine::TimeScale::resumePlay();
     PanelAds::hideNativeBanner();
 }
 

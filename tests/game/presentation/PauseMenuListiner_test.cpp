@@ -73,3 +73,16 @@ TEST_F(PauseMenuListinerTest, RestartAndHomeLeaveWithTheClockRunning) {
     EXPECT_EQ(pref("Titurial"), 1);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "MainMenu");
 }
+
+TEST_F(PauseMenuListinerTest, ResumeReturnsToFullSpeedWhateverFrozePlayBeforeThePause) {
+    // A pause in the bowled ball's slow motion or in a lesson's freeze resumes at full speed.
+    for (engine::TimeHold before : {engine::TimeHold::SlowMotion, engine::TimeHold::TutorialFreeze}) {
+        engine::TimeScale::hold(before, before == engine::TimeHold::SlowMotion ? 0.2f : 0.0f);
+        pauseWithEffectPlaying();
+        EXPECT_EQ(engine::Time::timeScale, 0.0f);
+        ASSERT_TRUE(click("PausePanel/Card/ResumeButton"));
+        EXPECT_EQ(engine::Time::timeScale, 1.0f);
+        EXPECT_FALSE(engine::TimeScale::holds(before));
+        countdown(6);
+    }
+}
