@@ -2,22 +2,34 @@
 
 #include "game/match/GameManager.h"
 
-namespace {
-// UpdateScore's code for a ball whose runs were counted on the way: no runs, the dot-ball splash.
-constexpr int kRunsAlreadyCounted = -5;
-} // namespace
+#include <optional>
 
-void DeliveryFlow::cutSceneEnded(CutManager::CutState scene) {
+namespace {
+// The score code for a ball whose scene shows no runs: nothing is added, the dot-ball splash shows.
+constexpr int kNoRuns = -5;
+
+// The runs a cut-scene stands for, as ScoreCounter and UpdateScore take them; none for the scenes
+// that carry no score.
+std::optional<int> runsOf(CutManager::CutState scene) {
     using CS = CutManager::CutState;
     switch (scene) {
     case CS::BOWLERDISSIX:
-    case CS::CHERR6: match_.UpdateScore(BallOutcome::Six); break;
+    case CS::CHERR6: return splashCode(BallOutcome::Six);
     case CS::BOWLERDISFOUR:
-    case CS::CHERR4: match_.UpdateScore(BallOutcome::Four); break;
+    case CS::CHERR4: return splashCode(BallOutcome::Four);
     case CS::FIELDERONE:
-    case CS::RUNNER: match_.UpdateScore(BallOutcome::Two); break;
+    case CS::RUNNER: return splashCode(BallOutcome::Two);
     case CS::HANDSHAKE:
-    case CS::PLAYERSWEAT: match_.UpdateScore(kRunsAlreadyCounted); break;
-    default: break;
+    case CS::PLAYERSWEAT: return kNoRuns;
+    default: return std::nullopt;
     }
+}
+} // namespace
+
+void DeliveryFlow::cutSceneStarted(CutManager::CutState scene) {
+    if (const std::optional<int> runs = runsOf(scene)) match_.ScoreCounter(*runs);
+}
+
+void DeliveryFlow::cutSceneEnded(CutManager::CutState scene) {
+    if (const std::optional<int> runs = runsOf(scene)) match_.UpdateScore(*runs);
 }

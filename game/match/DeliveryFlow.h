@@ -11,8 +11,9 @@ class GameManager;
 //      stumps or a fielder; each calls ended() with its outcome and signals the umpire.
 //   4. The umpire's signal ends: a wide or an out is scored at once (GameManager::UpdateScore), a
 //      boundary plays its cheerleaders' cut-scene first.
-//   5. A cut-scene's end comes back here (cutSceneEnded) and is scored: the runs of a boundary,
-//      of a run out in the field, or a dead ball.
+//   5. A scoring cut-scene (the bowler's dismay or the cheerleaders at a boundary, the fielder or
+//      the runners of a two, a dot ball's hand-shake) reports its start, which adds its runs to
+//      the total (cutSceneStarted), and its end, which scores the ball (cutSceneEnded).
 //   6. The splash shows the outcome (GameManager::showSplash: splashed()), counts the ball
 //      (GameManager::addBall) and prepares the next one: back to 1.
 class DeliveryFlow {
@@ -24,8 +25,9 @@ public:
     void prepared() { outcome_ = BallOutcome::InPreparation; }
     void ended(BallOutcome outcome) { outcome_ = outcome; }
     void splashed(BallOutcome outcome) { outcome_ = outcome; }
-    // Scores the runs a cut-scene stood for; scenes that carry no runs change nothing.
-    void cutSceneEnded(CutManager::CutState scene);
+    // The runs a cut-scene stands for; scenes that carry no score change nothing.
+    void cutSceneStarted(CutManager::CutState scene); // to the side's total
+    void cutSceneEnded(CutManager::CutState scene); // to the striker, the card and the splash
 
 private:
     GameManager& match_;

@@ -112,8 +112,8 @@ public:
     // Scoring, targets and result
     void setHudScore();
     void setupScoreValues();
-    void ScoreCounter(int n);
-    void UpdateScore(int n); // n: runs, 0 out, -5 runs counted already (the dot-ball splash)
+    void ScoreCounter(int n); // adds n to the total; -5 adds nothing
+    void UpdateScore(int n); // n: runs, 0 out, -5 no runs (the dot-ball splash)
     void UpdateScore(BallOutcome outcome) { UpdateScore(splashCode(outcome)); }
     void winlosedicision();
     void playOut();

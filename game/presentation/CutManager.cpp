@@ -48,11 +48,11 @@ void banner(EffectControll::EffectState s) {
     if (match() && match()->effectControll) match()->effectControll->changeEffectState(s);
 }
 
-void scoreCounter(int n) {
-    if (match()) match()->ScoreCounter(n);
+// The flow scores what a scene stands for, as it starts and as it ends.
+void reportStarted(CS scene) {
+    if (match()) match()->flow.cutSceneStarted(scene);
 }
 
-// The flow scores what an ended scene stood for.
 void reportEnded(CS scene) {
     if (match()) match()->flow.cutSceneEnded(scene);
 }
@@ -163,9 +163,9 @@ void CutManager::startScene(CS target) {
         if (MenuManger* mm = menu()) mm->mfour = mm->msix = mm->mscore = 0;
     };
     // The bowler's dismay: the boundary's runs count now and one of his three reactions plays.
-    auto dismay = [&](GameObject* scene, int runs) {
+    auto dismay = [&](GameObject* scene) {
         play({scene}, 4.5f);
-        scoreCounter(runs);
+        reportStarted(target);
         if (auto* animator = childComponent<engine::Animator>(scene, 1))
             animator->SetFloat("Blend", static_cast<float>(engine::Random::Range(0, 3)));
     };
@@ -190,8 +190,8 @@ void CutManager::startScene(CS target) {
         if (bowlerCelbCaption) bowlerCelbCaption->text = target == CS::BOWLERCELB ? "WICKET!" : "INNINGS OVER";
         play({bowlerCelb}, target == CS::BOWLERCELB ? 4.5f : 4.0f);
         break;
-    case CS::BOWLERDISSIX: dismay(bowlerDisSIX, 6); break;
-    case CS::BOWLERDISFOUR: dismay(bowlerDisfour, 4); break;
+    case CS::BOWLERDISSIX: dismay(bowlerDisSIX); break;
+    case CS::BOWLERDISFOUR: dismay(bowlerDisfour); break;
     case CS::ENTRACE:
         resetMatchCounters();
         opening({CutCanvas, enterance}, 9.0f);
@@ -212,28 +212,28 @@ void CutManager::startScene(CS target) {
     case CS::CHERR6:
         play({CutCanvas, cheerleader, cheerLeaderSkip ? &cheerLeaderSkip->gameObject() : nullptr}, 0.0f);
         playEffect(&SoundManager::cheerleadersound);
-        scoreCounter(target == CS::CHERR4 ? 4 : 6);
+        reportStarted(target);
         break;
     case CS::FIELDERONE:
         play({FakeOneFielder}, 3.0f);
         if (auto* fielder = childComponent<FakeFielder>(FakeOneFielder, 1)) fielder->refresh();
         banner(EffectControll::EffectState::TWO);
-        scoreCounter(2);
+        reportStarted(target);
         break;
     case CS::RUNNER:
         play({CutCanvas, Runners}, 0.0f);
-        scoreCounter(2);
+        reportStarted(target);
         banner(EffectControll::EffectState::TWO);
         if (Runners)
             for (Running* r : Runners->GetComponentsInChildren<Running>()) r->reset();
         break;
     case CS::HANDSHAKE:
         play({CutCanvas, HandShake}, 5.0f);
-        scoreCounter(-5);
+        reportStarted(target);
         break;
     case CS::PLAYERSWEAT:
         play({CutCanvas, PlayerSweat}, 7.5f);
-        scoreCounter(-5);
+        reportStarted(target);
         break;
     case CS::VSSHOW: opening({CutCanvas, VSshow, VS}, 7.8f); break;
     case CS::WALKIN: opening({WalkIn}, 2.0f); break;
@@ -401,8 +401,8 @@ void CutManager::battingWin() {
 
 void CutManager::SkipFunction(int temp) {
     state = static_cast<CS>(temp);
-    if (state == CS::CHERR4) scoreCounter(4);
-    if (state == CS::CHERR6) scoreCounter(6);
+    // Only the cheerleaders' runs count here; the scene's end scores the ball as usual.
+    if (state == CS::CHERR4 || state == CS::CHERR6) reportStarted(state);
     skip();
 }
 
