@@ -6,7 +6,7 @@ namespace engine {
 // The frame clock. The loop writes it once per frame (and per physics step for deltaTime);
 // game code reads it. timeScale is written by TimeScale alone: game code asks it for a hold.
 struct Time {
-    static inline float timeScale = 1.0f;
+    static inline float timeScale{1.0f}; // written by TimeScale
     static inline float deltaTime = 0.0f; // scaled; fixedDeltaTime inside FixedUpdate
     static inline float unscaledDeltaTime = 0.0f;
     static inline float fixedDeltaTime = 0.02f;
