@@ -4,9 +4,9 @@
 namespace engine {
 
 // The frame clock. The loop writes it once per frame (and per physics step for deltaTime);
-// game code reads it.
+// game code reads it. timeScale is written by TimeScale alone: game code asks it for a hold.
 struct Time {
-    static inline float timeScale = 1.0f;
+    static inline float timeScale{1.0f}; // written by TimeScale
     static inline float deltaTime = 0.0f; // scaled; fixedDeltaTime inside FixedUpdate
     static inline float unscaledDeltaTime = 0.0f;
     static inline float fixedDeltaTime = 0.02f;
@@ -17,14 +17,8 @@ struct Time {
     static inline int targetFrameRate = -1; // -1: the display's rate (vsync)
     static inline float maximumDeltaTime = 0.3333f;
 
-    static void reset() {
-        timeScale = 1.0f;
-        deltaTime = unscaledDeltaTime = 0.0f;
-        fixedDeltaTime = 0.02f;
-        time = unscaledTime = realtimeSinceStartup = 0.0;
-        frameCount = 0;
-        targetFrameRate = -1;
-    }
+    // Also drops every time-scale hold.
+    static void reset();
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -12,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Bowler.h"
 #include "game/match/CameraFollow.h"
 #include "game/match/CameraLookAt.h"
@@ -20,6 +22,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/Keeper.h"
 #include "game/match/Loft.h"
+#include "game/match/MatchTags.h"
 #include "game/match/Player.h"
 #include "game/match/StrokeModel.h"
 #include "game/match/SwipeManager.h"
@@ -47,10 +50,6 @@ bool isOut() { return match() && match()->isOut; }
 
 Tutorial tutorial() { return static_cast<Tutorial>(GameManager::tutorialState()); }
 
-void setActive(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 void menuHud() {
     if (MenuManger::instancee) MenuManger::instancee->changeState(MenuManger::MenuState::HUD);
 }
@@ -73,7 +72,7 @@ void umpireSignal(Umpire::AnimState s) {
 
 template <class T>
 T* onMainCamera() {
-    GameObject* cam = GameObject::Find("Main Camera");
+    GameObject* cam = match() ? match()->Camera : nullptr;
     return cam ? cam->GetComponent<T>() : nullptr;
 }
 
@@ -135,7 +134,7 @@ void Ball::bowledTest() {
     if (!gm || gm->isOut) return;
     if (distance > 0.5f && distance < 1.1f && state == BallState::throww && !gotHit && rand != 2 && rand != 3 &&
         tutorial() == Tutorial::OFF) {
-        engine::Time::timeScale = 0.2f;
+        engine::TimeScale::hold(engine::TimeHold::SlowMotion, 0.2f);
         gm->playOut();
     }
 }
@@ -224,7 +223,7 @@ void Ball::stopTime() {
     if (tutorial() == Tutorial::DONE || state != BallState::throww) return;
     if (SwipeManager* swipe = swipeManager ? swipeManager : (match() ? match()->swipeManager : nullptr))
         swipe->canSwipe = true;
-    engine::Time::timeScale = 0.0f;
+    engine::TimeScale::hold(engine::TimeHold::TutorialFreeze, 0.0f);
     if (HudManager* hud = HudManager::instance) {
         setActive(hud->titorialText, true);
         setActive(hud->titorialTextBG, true);
@@ -359,7 +358,7 @@ void Ball::newMove(int current) {
 }
 
 void Ball::shift() {
-    GameObject* cam = GameObject::Find("Main Camera");
+    GameObject* cam = match() ? match()->Camera : nullptr;
     if (!cam) return;
     auto* follow = cam->GetComponent<CameraFollow>();
     if (netPractice()) {
@@ -379,13 +378,13 @@ void Ball::OnCollisionEnter(engine::Collision& collision) {
     if (!collision.collider) return;
     GameObject& other = collision.collider->gameObject();
 
-    if (!firstTip && other.CompareTag("ground")) {
+    if (!firstTip && other.CompareTag(MatchTags::Ground)) {
         firstTip = true;
         const Tutorial t = tutorial();
         if (t != Tutorial::OFF && t != Tutorial::DONE && state == BallState::throww) Invoke(&Ball::stopTime, 0.2f);
         firstBounce();
     }
-    if (other.CompareTag("NET")) {
+    if (other.CompareTag(MatchTags::Net)) {
         if (!isOut() && state != BallState::idle && state != BallState::NET) {
             gotHit = false;
             if (netcollider) netcollider->setEnabled(false);
@@ -394,9 +393,9 @@ void Ball::OnCollisionEnter(engine::Collision& collision) {
         }
         setVelocity(velocity() / netDampingvalue);
     }
-    if (other.name == "D_L_Shoulder_Jnt") hitShoulder();
-    if (other.name == "boundary_ad_fence") setVelocity(velocity() / 5.0f);
-    if (other.CompareTag("fielder") && state == BallState::moving && FieldingManager::instance &&
+    if (other.name == MatchNames::Shoulder) hitShoulder();
+    if (other.name == MatchNames::AdFence) setVelocity(velocity() / 5.0f);
+    if (other.CompareTag(MatchTags::Fielder) && state == BallState::moving && FieldingManager::instance &&
         FieldingManager::instance->fieldingState == FieldingManager::ControlllerState::ON && rb && !rb->isKinematic()) {
         rb->setIsKinematic(true);
         setVelocity(Vector3::zero());
@@ -404,7 +403,7 @@ void Ball::OnCollisionEnter(engine::Collision& collision) {
         StartCoroutine(fielding(&other));
         stopAllFielders();
     }
-    if (other.CompareTag("STOP")) setVelocity(velocity() / 5.0f);
+    if (other.CompareTag(MatchTags::SlowDown)) setVelocity(velocity() / 5.0f);
 }
 
 // The batsman's shoulder is a trigger: only the bouncer is stopped by him; every other ball goes
@@ -414,7 +413,7 @@ void Ball::hitShoulder() {
     state = BallState::moving;
     if (GameManager* gm = match()) {
         if (gm->BatScript) gm->BatScript->playAnimation(static_cast<int>(S::gotHit));
-        gm->showScore = 5;
+        gm->flow.ended(BallOutcome::DeadBall);
         gm->addBall();
     }
     const Vector3 v = velocity();
@@ -423,12 +422,12 @@ void Ball::hitShoulder() {
 
 void Ball::OnTriggerEnter(engine::Collider& other) {
     GameObject& o = other.gameObject();
-    if (o.name == "D_L_Shoulder_Jnt") hitShoulder();
-    if (o.name == "AutoBall" && GameManager::bowlingMode()) {
+    if (o.name == MatchNames::Shoulder) hitShoulder();
+    if (o.name == MatchNames::AutoBall && GameManager::bowlingMode()) {
         doPlayerMovement();
         if (match()) setActive(match()->autoballer, false);
     }
-    if (o.CompareTag("NET")) {
+    if (o.CompareTag(MatchTags::Net)) {
         if (netcollider) netcollider->setEnabled(false);
         if (!isOut() && !gotHit && state != BallState::idle && state != BallState::NET) {
             state = BallState::idle;
@@ -440,7 +439,7 @@ void Ball::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Ball::OnTriggerExit(engine::Collider& other) {
-    if (!other.gameObject().CompareTag("boundary1") || !gotHit) return;
+    if (!other.gameObject().CompareTag(MatchTags::Boundary) || !gotHit) return;
     stopAllFielders();
     state = BallState::idle;
     gotHit = false;
@@ -461,13 +460,13 @@ engine::Routine Ball::doboundary() {
     SoundManager* sound = SoundManager::instance;
     if (grounded) {
         if (MenuManger::instancee) ++MenuManger::instancee->mfour;
-        if (gm) gm->showScore = 4;
+        if (gm) gm->flow.ended(BallOutcome::Four);
         if (sound) sound->playsound(sound->effect2, sound->fourSound, 1.0f);
         umpireSignal(Umpire::AnimState::four);
     } else {
         if (MenuManger::instancee) ++MenuManger::instancee->msix;
         if (sound) sound->playsound(sound->effect2, sound->sixSound, 1.0f);
-        if (gm) gm->showScore = 6;
+        if (gm) gm->flow.ended(BallOutcome::Six);
         umpireSignal(Umpire::AnimState::six);
     }
     groundHit = false;

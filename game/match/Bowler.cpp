@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Ball.h"
 #include "game/match/GameManager.h"
 #include "game/match/Hint.h"
@@ -16,10 +17,6 @@
 namespace {
 
 using Tutorial = TitorialManager::TitiralState;
-
-void setActive(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
 
 bool netPractice() { return MenuManger::instancee && MenuManger::instancee->mode == MenuManger::GAMEMODE::NETPRACTICE; }
 

@@ -2,10 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "game/match/GameManager.h"
+#include "game/match/MatchTags.h"
 
 engine::GameObject* CameraLookAt::ball() {
     if (GameManager* gm = GameManager::instance; gm && gm->ball) return gm->ball;
-    if (!ball_ || ball_->isDestroyed()) ball_ = engine::GameObject::FindWithTag("ball");
+    if (!ball_ || ball_->isDestroyed()) ball_ = engine::GameObject::FindWithTag(MatchTags::Ball);
     return ball_;
 }
 

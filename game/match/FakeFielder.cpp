@@ -3,15 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/core/ShowHide.h"
 
 namespace {
 
 constexpr float kRunSpeed = 5.0f; // metres per second
 constexpr float kRunBeforeThrow = 2.0f;
-
-void show(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
 
 } // namespace
 
@@ -20,15 +17,15 @@ void FakeFielder::Awake() { animator = GetComponent<engine::Animator>(); }
 void FakeFielder::refresh() {
     throww = false;
     run = true;
-    show(fakeball1, true);
-    show(fakeball2, false);
+    setActive(fakeball1, true);
+    setActive(fakeball2, false);
 }
 
 void FakeFielder::shootball() {
     throww = true;
     run = false;
-    show(fakeball1, false);
-    show(fakeball2, true);
+    setActive(fakeball1, false);
+    setActive(fakeball2, true);
 }
 
 void FakeFielder::FixedUpdate() {

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/match/Ball.h"
 #include "game/match/GameManager.h"
+#include "game/match/MatchTags.h"
 #include "game/presentation/CutManager.h"
 #include "game/presentation/SoundManager.h"
 
@@ -28,7 +29,7 @@ void Fielder::Awake() {
 }
 
 void Fielder::OnTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject().CompareTag("ball")) return;
+    if (!other.gameObject().CompareTag(MatchTags::Ball)) return;
     Ball* ball = other.gameObject().GetComponent<Ball>();
     if (!ball || ball->state != Ball::BallState::moving || umpireCamShowing()) return;
     faceStumps();
@@ -42,7 +43,7 @@ void Fielder::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Fielder::OnCollisionEnter(engine::Collision& collision) {
-    if (!collision.collider || !collision.collider->gameObject().CompareTag("boundary1")) return;
+    if (!collision.collider || !collision.collider->gameObject().CompareTag(MatchTags::Boundary)) return;
     faceStumps();
     if (GameManager::instance && GameManager::instance->BallScript) GameManager::instance->BallScript->gotHit = false;
     playAnimation(static_cast<int>(AnimState::idle));

@@ -5,20 +5,14 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
+#include "game/core/ShowHide.h"
 #include "game/match/FieldingManager.h"
+#include "game/match/MatchTags.h"
 
 #include <algorithm>
 
 using engine::GameObject;
 using engine::Vector3;
-
-namespace {
-
-void show(GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
-} // namespace
 
 void Fielder2::Awake() {
     animator = GetComponent<engine::Animator>();
@@ -27,11 +21,11 @@ void Fielder2::Awake() {
 }
 
 void Fielder2::Start() {
-    show(bat, false);
-    show(helmet, false);
-    show(gloves, false);
-    show(glasses, false);
-    show(ball, true);
+    setActive(bat, false);
+    setActive(helmet, false);
+    setActive(gloves, false);
+    setActive(glasses, false);
+    setActive(ball, true);
 }
 
 void Fielder2::Update() {
@@ -48,7 +42,7 @@ void Fielder2::Update() {
 }
 
 void Fielder2::OnTriggerExit(engine::Collider& other) {
-    if (!other.gameObject().CompareTag("boundary1")) return;
+    if (!other.gameObject().CompareTag(MatchTags::Boundary)) return;
     currentAcceleration = 0.0f;
     playAnimation(static_cast<int>(AnimState::idle));
     state = FielderState::stand;

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/match/Ball.h"
 #include "game/match/GameManager.h"
+#include "game/match/MatchTags.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -15,7 +16,7 @@ Ball* matchBall() { return GameManager::instance ? GameManager::instance->BallSc
 } // namespace
 
 void FielderManager::Start() {
-    fielders = GameObject::FindGameObjectsWithTag("fielder");
+    fielders = GameObject::FindGameObjectsWithTag(MatchTags::Fielder);
     Invoke(&FielderManager::clearSelected, 0.2f);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/match/Fielder2.h"
+#include "game/match/MatchTags.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ void FieldingManager::Awake() {
         return;
     }
     instance = this;
-    allFielders = GameObject::FindGameObjectsWithTag("fielder");
+    allFielders = GameObject::FindGameObjectsWithTag(MatchTags::Fielder);
     distances.assign(kDistanceSlots, 0.0f);
 }
 

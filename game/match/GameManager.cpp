@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Ball.h"
 #include "game/match/Bowler.h"
 #include "game/match/CameraFollow.h"
@@ -21,6 +23,7 @@
 #include "game/match/Hint.h"
 #include "game/match/Keeper.h"
 #include "game/match/Loft.h"
+#include "game/match/MatchTags.h"
 #include "game/match/Player.h"
 #include "game/match/ResetCam.h"
 #include "game/match/Stamp.h"
@@ -45,10 +48,6 @@ namespace {
 auto logger() { return engine::Log::get("match"); }
 
 MenuManger::GAMEMODE mode() { return MenuManger::instancee ? MenuManger::instancee->mode : GM::OFF; }
-
-void setActive(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void changeMenuState(MenuManger::MenuState s) {
     if (MenuManger::instancee) MenuManger::instancee->changeState(s);
@@ -150,10 +149,10 @@ void GameManager::Start() {
 
 void GameManager::setupRefernces() {
     if (hud()) setActive(hud()->fullHud, true);
-    swipe = GameObject::FindWithTag("swipe");
+    swipe = GameObject::FindWithTag(MatchTags::Swipe);
     swipeManager = swipe ? swipe->GetComponent<SwipeManager>() : nullptr;
-    fakeballs = GameObject::FindGameObjectsWithTag("fakeball");
-    fakecamera = GameObject::FindGameObjectsWithTag("fakecamera");
+    fakeballs = GameObject::FindGameObjectsWithTag(MatchTags::FakeBall);
+    fakecamera = GameObject::FindGameObjectsWithTag(MatchTags::FakeCamera);
     BallScript = ball ? ball->GetComponent<Ball>() : nullptr;
     StampScript = stamp ? stamp->GetComponent<Stamp>() : nullptr;
     BatScript = batman ? batman->GetComponent<Player>() : nullptr;
@@ -228,7 +227,7 @@ void GameManager::LoftForceSettings() {
 }
 
 void GameManager::TapButtonPressedOnTutorialPanel() {
-    engine::Time::timeScale = 1.0f;
+    engine::TimeScale::release(engine::TimeHold::HelpPanel);
     engine::PlayerPrefs::SetInt("Tutorial", 1);
     engine::PlayerPrefs::Save();
     setActive(tutorialPanel, false);
@@ -262,7 +261,10 @@ void GameManager::setupflag(int i) {
 
 void GameManager::startMatch() {
     const bool helpPending = engine::PlayerPrefs::GetInt("Tutorial", 0) == 0;
-    engine::Time::timeScale = helpPending ? 0.0f : 1.0f;
+    if (helpPending)
+        engine::TimeScale::hold(engine::TimeHold::HelpPanel, 0.0f);
+    else
+        engine::TimeScale::resumePlay();
     setActive(tutorialPanel, helpPending);
     if (!isGameRunning) return;
     if (CutManager::instance) CutManager::instance->closeAllCUt();
@@ -302,12 +304,11 @@ void GameManager::doManager() {
 }
 
 void GameManager::readyBowler() {
-    Camera = GameObject::Find("Main Camera");
     if (isGameRunning) {
         if (BowlerScript) setBowlerThrow(false);
         if (FieldingManager::instance) FieldingManager::instance->idleallfielders();
         isOut = false;
-        showScore = -1;
+        flow.prepared();
         if (KeeperScript) KeeperScript->resetPosition();
         if (hud()) hud()->sethitValue(0);
         if (BallScript) BallScript->getOffset();
@@ -408,7 +409,7 @@ void GameManager::overChange() {
 }
 
 void GameManager::addBall() {
-    if (showScore != 3) {
+    if (flow.outcome() != BallOutcome::Wide) {
         ++ballno;
         if (ballno == 6) changeMenuState(MenuManger::MenuState::OVER);
         if (auto* board = scoreBoard(); board && currenti >= 0 && currenti < static_cast<int>(board->entries.size()))
@@ -423,7 +424,7 @@ void GameManager::addBall() {
 }
 
 void GameManager::justball() {
-    if (showScore != 3) {
+    if (flow.outcome() != BallOutcome::Wide) {
         ++ballno;
         if (ballno == 6) changeMenuState(MenuManger::MenuState::OVER);
         if (ballno > 5) overChange();
@@ -435,9 +436,11 @@ void GameManager::justball() {
 
 void GameManager::showSplash() { showSplash(splashNumber); }
 
-void GameManager::showSplash(int code) {
+void GameManager::showSplash(int code) { showSplash(outcomeOfCode(code)); }
+
+void GameManager::showSplash(BallOutcome outcome) {
     MenuManger* mm = MenuManger::instancee;
     if (mm && (mm->state == MenuManger::MenuState::WIN || mm->state == MenuManger::MenuState::LOST)) return;
-    showScore = code;
+    flow.splashed(outcome);
     changeMenuState(MenuManger::MenuState::SPLASH);
 }

@@ -4,6 +4,8 @@
 #include "engine/image/Texture.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkyMaterial.h"
+#include "engine/image/Texture.h"
+#include "game/match/DeliveryFlow.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,14 +26,8 @@ class EffectControll;
 class ScoreBoardMenu;
 
 // The match controller of "cricket ground plane stadium": dresses the ground for the mode, holds
-// the innings counters and drives the ball-by-ball loop. The loop is a chain of hand-offs: the
-// controller prepares a delivery (readyBowler), the bowler's run-up releases it (throwBall), the
-// ball, the figures and the fielders end it with a splash code in showScore, the splash counts it
-// (addBall) and prepares the next one.
-//
-// Splash codes (showScore): -3 tutorial start, -2 next batsman, -1 delivery in preparation or
-// start of play, 0 out, 1 and 2 runs, 3 wide, 4 and 6 boundaries (6 also a dot ball fielded near
-// the pitch), 5 dead ball.
+// the innings counters and drives the ball-by-ball loop, whose steps DeliveryFlow lists and whose
+// outcome it holds (the splash code the state line prints as showScore).
 class GameManager : public engine::Behaviour {
 public:
     static inline GameManager* instance = nullptr;
@@ -51,7 +47,7 @@ public:
     int32_t player1score = 0, player2score = 0;
     int32_t player1ball = 0, player2ball = 0;
     int32_t currenti = 0; // scorecard row of the striker, refreshed at each release
-    int32_t showScore = 0;
+    DeliveryFlow flow{*this};
 
     // Scene objects, set by the scene build
     engine::GameObject *batman = nullptr, *bowler = nullptr, *ball = nullptr, *stamp = nullptr, *Camera = nullptr,
@@ -111,13 +107,15 @@ public:
     void justball();
     void showSplash();
     void showSplash(int score);
+    void showSplash(BallOutcome outcome);
     engine::Routine ligting();
 
     // Scoring, targets and result
     void setHudScore();
     void setupScoreValues();
-    void ScoreCounter(int n);
-    void UpdateScore(int n);
+    void ScoreCounter(int n); // adds n to the total; -5 adds nothing
+    void UpdateScore(int n); // n: runs, 0 out, -5 no runs (the dot-ball splash)
+    void UpdateScore(BallOutcome outcome) { UpdateScore(splashCode(outcome)); }
     void winlosedicision();
     void playOut();
     void simpleout();

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServiceConfig.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Ball.h"
 #include "game/match/FieldingManager.h"
 #include "game/match/GameManager.h"
@@ -35,10 +36,6 @@ auto logger() { return engine::Log::get("match"); }
 
 GM mode() { return MenuManger::instancee ? MenuManger::instancee->mode : GM::OFF; }
 GM higherMode() { return MenuManger::instancee ? MenuManger::instancee->higherMode : GM::OFF; }
-
-void setActive(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void setText(engine::Text* t, const std::string& s) {
     if (t) t->text = s;
@@ -194,13 +191,13 @@ void GameManager::UpdateScore(int n) {
     try {
         ScoreBoardMenu* board = scoreBoard();
         auto entry = [&](int index) -> Entry& { return board->entries.at(static_cast<size_t>(index)); };
-        if (n == -5) showSplash(6);
+        if (n == -5) showSplash(BallOutcome::Six);
         if (n != -5) {
             if (!bowlingMode() && n == 6) GameConstants::saveSix(GameConstants::getSix() + 1);
             if (!bowlingMode() && n == 4) GameConstants::saveFour(GameConstants::getFour() + 1);
             if (n != 0) {
                 if (MenuManger::instancee) MenuManger::instancee->mscore = score;
-                showSplash(showScore == 3 ? 3 : n);
+                showSplash(flow.outcome() == BallOutcome::Wide ? BallOutcome::Wide : outcomeOfCode(n));
                 if (current == 1) {
                     player2score += n;
                     if (board) entry(player2index).score += n;
@@ -246,8 +243,8 @@ void GameManager::playOut() {
     SoundManager* sound = SoundManager::instance;
     if (mode() == GM::NETPRACTICE) {
         if (sound) sound->playsound(sound->effect2, sound->bowledeffect3, 1.0f);
-        engine::Time::timeScale = 1.0f;
-        showScore = 0;
+        engine::TimeScale::release(engine::TimeHold::SlowMotion);
+        flow.ended(BallOutcome::Out);
         splashNumber = 0;
         if (swipeManager) swipeManager->canSwipe = false;
         if (BallScript) {
@@ -267,7 +264,7 @@ void GameManager::playOut() {
 
 // A wicket: the ball is dead, the batsman out, the dismissal camera up.
 void GameManager::dismiss() {
-    showScore = 0;
+    flow.ended(BallOutcome::Out);
     if (swipeManager) swipeManager->canSwipe = false;
     setActive(outcam, true);
     if (BallScript) {

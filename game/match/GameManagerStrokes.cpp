@@ -1,6 +1,6 @@
 // The stroke half of the match controller: a swiped (or the computer's) stroke against the
 // delivery gives the ball its outcome class, and the stroke buttons play theirs directly.
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "game/match/Ball.h"
 #include "game/match/GameManager.h"
 #include "game/match/OutcomeTable.h"
@@ -31,7 +31,7 @@ void GameManager::playBatsMan(int button) {
     Stroke stroke = static_cast<Stroke>(button);
     if (fitsLesson(t, stroke)) {
         if (swipeManager) swipeManager->canSwipe = false;
-        engine::Time::timeScale = 1.0f;
+        engine::TimeScale::release(engine::TimeHold::TutorialFreeze);
         if (stroke == Stroke::uper) stroke = Stroke::cover;
         if (BatScript) BatScript->playAnimation(static_cast<int>(stroke));
     }
@@ -56,7 +56,7 @@ bool within(const Ball* ball, float near, float far) { return ball && ball->dist
 
 bool unfreezeFor(TS lesson) {
     if (GameManager::tutorialState() != static_cast<int>(lesson)) return false;
-    engine::Time::timeScale = 1.0f;
+    engine::TimeScale::release(engine::TimeHold::TutorialFreeze);
     return true;
 }
 } // namespace

@@ -3,25 +3,18 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Ball.h"
 #include "game/match/Bowler.h"
 #include "game/match/GameManager.h"
+#include "game/match/MatchTags.h"
 #include "game/match/SwipeManager.h"
 #include "game/match/Umpire.h"
 #include "game/presentation/TitorialManager.h"
-
-namespace {
-
-void setActive(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
-bool showing(const engine::GameObject* obj) { return obj && obj->activeSelf(); }
-
-} // namespace
 
 void Keeper::Awake() {
     initailPosition = transform().position();
@@ -45,7 +38,7 @@ void Keeper::Update() {
 
 void Keeper::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& obj = other.gameObject();
-    if (!obj.CompareTag("ball")) return;
+    if (!obj.CompareTag(MatchTags::Ball)) return;
     if (Ball* ball = obj.GetComponent<Ball>()) take(*ball);
 }
 
@@ -59,7 +52,7 @@ void Keeper::take(Ball& ball) {
     Umpire* umpire = gm ? gm->UmpireScript : nullptr;
     if (gm && showing(gm->outcam)) {
         // The bowled ball's slow-motion run ends in the gloves: the umpire gives it.
-        engine::Time::timeScale = 1.0f;
+        engine::TimeScale::release(engine::TimeHold::SlowMotion);
         setActive(gm->outcam, false);
         setActive(gm->UmpireCam, true);
         if (umpire) umpire->playAnimation(static_cast<int>(Umpire::AnimState::outt));
@@ -69,12 +62,12 @@ void Keeper::take(Ball& ball) {
         playAnimation(static_cast<int>(AnimState::catchh));
         if (ball.powerState == Ball::BallThrowPower::WIDE) {
             if (gm) {
-                gm->showScore = 3;
+                gm->flow.ended(BallOutcome::Wide);
                 setActive(gm->UmpireCam, true);
             }
             if (umpire) umpire->playAnimation(static_cast<int>(Umpire::AnimState::wide));
         } else if (gm && !gm->isOut) {
-            gm->showScore = 5;
+            gm->flow.ended(BallOutcome::DeadBall);
             gm->addBall();
         }
     } else if (gm) {
@@ -96,7 +89,7 @@ void Keeper::resetPosition() { transform().setPosition(initailPosition); }
 
 void Keeper::reset() {
     state = AnimState::idle;
-    if (GameManager* gm = GameManager::instance; gm && gm->showScore == 5) {
+    if (GameManager* gm = GameManager::instance; gm && gm->flow.outcome() == BallOutcome::DeadBall) {
         setActive(gm->bowlercam, true);
         gm->readyBowler();
         Invoke(&Keeper::bowelrcamof, 1.0f);

@@ -2,21 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/GameManager.h"
 
 #include <string>
 
 namespace {
-void setActive(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 // The armed state goes to the ball through the match controller, when there is a match.
 void arm(bool ready) {
     if (GameManager* gm = GameManager::instance) {
@@ -78,7 +75,12 @@ void Loft::GaveRewardToUser() {
     setActive(watchAdPanel, false);
 }
 
-void Loft::CheckTimeScale(int time) { engine::Time::timeScale = static_cast<float>(time); }
+void Loft::CheckTimeScale(int time) {
+    if (time == 1)
+        engine::TimeScale::resumePlay(); // the answer returns to play
+    else
+        engine::TimeScale::hold(engine::TimeHold::LoftOffer, static_cast<float>(time));
+}
 
 void Loft::ShowNativeBanner() { engine::Services::ads().showBanner(); }
 

@@ -3,7 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Ball.h"
 #include "game/match/Bowler.h"
 #include "game/match/GameManager.h"
@@ -36,14 +38,10 @@ float blendOf(PlayerAnimState stroke) {
     return -1;
 }
 
-void setActive(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
 } // namespace
 
 void Player::Awake() {
-    engine::Time::timeScale = 1.0f;
+    engine::TimeScale::resumePlay();
     if (MenuManger::instancee) MenuManger::instancee->changeState(MenuManger::MenuState::HUD);
     state = AnimState::idle;
     initailPosition = transform().position();
@@ -77,7 +75,7 @@ void Player::playAnimation(int target) {
 
 void Player::reset() {
     state = AnimState::idle;
-    if (GameManager* gm = GameManager::instance; gm && gm->showScore == 5) {
+    if (GameManager* gm = GameManager::instance; gm && gm->flow.outcome() == BallOutcome::DeadBall) {
         setActive(gm->bowlercam, true);
         gm->readyBowler();
         Invoke(&Player::bowelrcamof, 1.0f);

@@ -2,7 +2,7 @@
 #include "engine/animation/StateMachineBehaviour.h"
 
 // Watches the batsman's animation states: once a stroke (any state but "idle") is nine tenths
-// through, the batsman (the object tagged "batman") is reset to his place and to idle, which
+// through, the match's batsman is reset to his place and to idle, which
 // also starts the next delivery after a dead ball.
 class SMB : public engine::StateMachineBehaviour {
 public:

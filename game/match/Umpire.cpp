@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/CutManager.h"
 #include "game/presentation/EffectControll.h"
@@ -16,12 +17,6 @@ namespace {
 
 using Effect = EffectControll::EffectState;
 using Tutorial = TitorialManager::TitiralState;
-
-void setActive(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
-bool showing(const engine::GameObject* obj) { return obj && obj->activeSelf(); }
 
 void banner(Effect effect) {
     if (GameManager* gm = GameManager::instance; gm && gm->effectControll)
@@ -137,14 +132,14 @@ void Umpire::reset() {
     idleAnimation();
     if (!gm || !showing(gm->UmpireCam)) return;
     setActive(gm->UmpireCam, false);
-    switch (gm->showScore) {
-    case 3:
+    switch (gm->flow.outcome()) {
+    case BallOutcome::Wide:
         if (hud) setActive(hud->fullHud, true);
-        gm->UpdateScore(1);
+        gm->UpdateScore(BallOutcome::One); // a wide gives one run
         break;
-    case 4: boundaryScene(CutManager::CutState::CHERR4, 11); break;
-    case 6: boundaryScene(CutManager::CutState::CHERR6, 12); break;
-    case 0: gm->UpdateScore(0); break;
+    case BallOutcome::Four: boundaryScene(CutManager::CutState::CHERR4, 11); break;
+    case BallOutcome::Six: boundaryScene(CutManager::CutState::CHERR6, 12); break;
+    case BallOutcome::Out: gm->UpdateScore(BallOutcome::Out); break;
     default: break;
     }
 }

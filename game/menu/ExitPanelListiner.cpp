@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/ui/Image.h"
 #include "game/core/MenuManger.h"
 #include "game/match/Bowler.h"
@@ -41,12 +41,12 @@ GameObject* ExitPanelListiner::timingBar() {
 
 void ExitPanelListiner::refesh() {
     if (Bowler* b = bowler()) b->stopco();
-    engine::Time::timeScale = 0;
+    engine::TimeScale::hold(engine::TimeHold::Pause, 0.0f);
 }
 
 void ExitPanelListiner::yes() {
     if (SoundManager* s = SoundManager::instance; s && s->effect) s->effect->Stop();
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
     MenuManger* mm = MenuManger::instancee;
     if (mm) {
         mm->changeState(MenuManger::MenuState::LOADING);
@@ -64,5 +64,5 @@ void ExitPanelListiner::no() {
     }
     if (Bowler* b = bowler()) b->resumeStoppedCountdown();
     if (MenuManger* mm = MenuManger::instancee) mm->changeState(MenuManger::MenuState::HUD);
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
 }

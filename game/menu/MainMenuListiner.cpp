@@ -14,6 +14,7 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/menu/MatchSceneLoader.h"
 #include "game/menu/MenuRemoteValues.h"
 #include "game/menu/MessageArgs.h"
@@ -51,10 +52,6 @@ void setHigherMode(GM higherMode) {
 }
 
 void logGameMode(const char* mode) { AnalyticsManager::Instance()->customEvent("Game Mode", {{"Mode", mode}}); }
-
-void show(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
 
 void setInteractable(engine::Button* b, bool on) {
     if (b) b->interactable = on;
@@ -95,8 +92,8 @@ void MainMenuListiner::Awake() {
         PlayerPrefs::SetString("SequenceDone", "no");
         PlayerPrefs::Save();
     }
-    show(leaderBoardButton, true);
-    show(leaderBoardButtonOnBeatYourBestScorePanel, true);
+    setActive(leaderBoardButton, true);
+    setActive(leaderBoardButtonOnBeatYourBestScorePanel, true);
     // Display positions are where the authored buttons stand in their row.
     slotPositions_.clear();
     for (engine::Button* b : allModeBeforeSequence)
@@ -157,7 +154,7 @@ void MainMenuListiner::exposeOperations() {
 }
 
 void MainMenuListiner::Start() {
-    show(editNamePanelOfLeaderBoard, false);
+    setActive(editNamePanelOfLeaderBoard, false);
     if (PlayerPrefs::GetInt("PlayerNameEdited", 0) == 0) {
         PlayerPrefs::SetInt("PlayerNameEdited", 1);
         PlayerPrefs::Save();
@@ -212,15 +209,15 @@ void MainMenuListiner::refresh() {
 void MainMenuListiner::turnObjectOn(int i) {
     currenttabnumber = i;
     for (engine::GameObject* o : {customObject, extraObject, modeSelected, custumSelected, extraSelected})
-        show(o, false);
+        setActive(o, false);
     if (i == 3) {
-        show(extraObject, true);
-        show(extraSelected, true);
+        setActive(extraObject, true);
+        setActive(extraSelected, true);
     } else if (i == 2) {
-        show(customObject, true);
-        show(custumSelected, true);
+        setActive(customObject, true);
+        setActive(custumSelected, true);
     } else {
-        show(modeSelected, true);
+        setActive(modeSelected, true);
     }
 }
 

@@ -2,7 +2,7 @@
 // the back target.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -151,7 +151,7 @@ void MenuManger::changeStateSteps(int target, MS old) {
         state = s;
     };
     auto resultRow = [&](GameObject* panel, MS s) {
-        engine::Time::timeScale = 0;
+        engine::TimeScale::hold(engine::TimeHold::ResultPanel, 0.0f);
         prev = MS::HUD;
         show(panel);
         refresh(panel, PanelCall::load);
@@ -300,7 +300,7 @@ void MenuManger::changeState2Steps(const std::string& key, MS old) {
 }
 
 void MenuManger::btn_back() {
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
     if (state == MS::CHALLANGE) {
         mode = GAMEMODE::OFF;
         higherMode = GAMEMODE::OFF;

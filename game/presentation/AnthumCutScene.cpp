@@ -3,17 +3,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/ui/Text.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/presentation/SoundManager.h"
 #include "game/scenes/SceneNames.h"
 
 namespace {
-void show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 void stopAll() {
     if (SoundManager::instance) SoundManager::instance->stopsounds();
 }
@@ -36,30 +33,30 @@ int team(bool first) {
 } // namespace
 
 void AnthumCutScene::Start() {
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
     counter = 1;
     if (skiptext) skiptext->text = "SKIP THIS ANTHEM";
     running = StartCoroutine(playAnthems());
 }
 
 engine::Routine AnthumCutScene::playAnthems() {
-    if (MenuManger::instancee) show(MenuManger::instancee->LoadingPanel, false);
-    show(loading, false);
-    show(skipper, false);
+    if (MenuManger::instancee) setActive(MenuManger::instancee->LoadingPanel, false);
+    setActive(loading, false);
+    setActive(skipper, false);
     if (SoundManager* s = SoundManager::instance; s && s->bg) s->bg->Stop();
     stopAll();
     playAnthem(team(false));
     co_await engine::WaitForSeconds(skipAfterSeconds);
-    show(skipper, true);
+    setActive(skipper, true);
     co_await engine::WaitForSeconds(anthemSeconds);
     counter = 2;
     stopAll();
     playAnthem(team(true));
     co_await engine::WaitForSeconds(anthemSeconds);
-    show(skipper, false);
+    setActive(skipper, false);
     playMenuMusic();
     stopAll();
-    show(loading, true);
+    setActive(loading, true);
     loadMatch();
 }
 
@@ -68,9 +65,9 @@ engine::Routine AnthumCutScene::playSecond() {
     stopAll();
     playAnthem(team(true));
     co_await engine::WaitForSeconds(anthemSeconds);
-    show(skipper, false);
+    setActive(skipper, false);
     playMenuMusic();
-    show(loading, true);
+    setActive(loading, true);
     stopAll();
     loadMatch();
 }
@@ -83,9 +80,9 @@ void AnthumCutScene::skip() {
         running = StartCoroutine(playSecond());
     } else if (counter == 2) {
         stopAll();
-        show(skipper, false);
+        setActive(skipper, false);
         StopAllCoroutines();
-        show(loading, true);
+        setActive(loading, true);
         loadMatch();
     }
 }

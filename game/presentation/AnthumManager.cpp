@@ -1,24 +1,19 @@
 #include "game/presentation/AnthumManager.h"
 
 #include "engine/core/GameObject.h"
-
-namespace {
-void show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-} // namespace
+#include "game/core/ShowHide.h"
 
 void AnthumManager::OnEnable() { Invoke(&AnthumManager::showSecond, firstSeconds); }
 
 void AnthumManager::showSecond() {
-    show(cam1, false);
-    show(team1, false);
-    show(cam2, true);
-    show(team2, true);
+    setActive(cam1, false);
+    setActive(team1, false);
+    setActive(cam2, true);
+    setActive(team2, true);
     Invoke(&AnthumManager::showWide, secondSeconds);
 }
 
 void AnthumManager::showWide() {
-    show(team2, false);
-    show(cam3, true);
+    setActive(team2, false);
+    setActive(cam3, true);
 }

@@ -1,7 +1,7 @@
 #include "game/presentation/BeatPanel.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
@@ -65,7 +65,7 @@ void BeatPanel::load() {
 }
 
 void BeatPanel::leave(bool toMatch) {
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
     PanelAds::hideNativeBanner();
     GameConstants::isAvailedChance = false;
     if (toMatch)

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/FakeFielder.h"
 #include "game/match/GameManager.h"
 #include "game/match/Running.h"
@@ -32,10 +33,6 @@ using MS = MenuManger::MenuState;
 namespace {
 auto logger() { return engine::Log::get("cuts"); }
 
-void show(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 MenuManger* menu() { return MenuManger::instancee; }
 GameManager* match() { return GameManager::instance; }
 HudManager* hud() { return HudManager::instance; }
@@ -51,16 +48,17 @@ void banner(EffectControll::EffectState s) {
     if (match() && match()->effectControll) match()->effectControll->changeEffectState(s);
 }
 
-void scoreCounter(int n) {
-    if (match()) match()->ScoreCounter(n);
+// The flow scores what a scene stands for, as it starts and as it ends.
+void reportStarted(CS scene) {
+    if (match()) match()->flow.cutSceneStarted(scene);
 }
 
-void updateScore(int n) {
-    if (match()) match()->UpdateScore(n);
+void reportEnded(CS scene) {
+    if (match()) match()->flow.cutSceneEnded(scene);
 }
 
-void showSplash(int code) {
-    if (match()) match()->showSplash(code);
+void showSplash(BallOutcome outcome) {
+    if (match()) match()->showSplash(outcome);
 }
 
 void playEffect(SoundManager::Clip SoundManager::*clip) {
@@ -110,7 +108,7 @@ void CutManager::OnDestroy() {
 void CutManager::Start() {
     if (instance != this) return;
     closeAllCUt();
-    if (cheerLeaderSkip) show(&cheerLeaderSkip->gameObject(), false);
+    if (cheerLeaderSkip) setActive(&cheerLeaderSkip->gameObject(), false);
     if (match())
         if (Entry* e = entry(match()->currenti)) {
             e->score = 0;
@@ -128,7 +126,7 @@ void CutManager::closeAllCUt() {
     for (GameObject* o :
          {WalkIn, VSshow, VS, Runners, PlayerSweat, HandShake, bowlerDisfour, bowlerDisSIX, bowlerCelb, oldDetail,
           CutCanvas, enterance, batin, batout, batmancel, cheerleader, FakeOneFielder, BowlerWarmUp, batEntrace})
-        show(o, false);
+        setActive(o, false);
     state = CS::OFF;
 }
 
@@ -138,11 +136,11 @@ void CutManager::changeState(int target) {
         // The end still pending belongs to the scene just closed, not to the one starting.
         CancelInvoke();
         if (HudManager* h = hud()) {
-            show(h->fullHud, false);
-            show(h->pasuebtn, false);
+            setActive(h->fullHud, false);
+            setActive(h->pasuebtn, false);
         }
-        if (menu()) show(menu()->itemSelectionButton, false);
-        show(Map, false);
+        if (menu()) setActive(menu()->itemSelectionButton, false);
+        setActive(Map, false);
         startScene(static_cast<CS>(target));
     } catch (const std::exception& e) {
         logger()->error("cut-scene {} failed to start: {}", target, e.what());
@@ -152,7 +150,7 @@ void CutManager::changeState(int target) {
 void CutManager::startScene(CS target) {
     // Shows the scene's objects, makes it the state and, unless it waits for a skip, sets its end.
     auto play = [this, target](std::initializer_list<GameObject*> objects, float seconds) {
-        for (GameObject* o : objects) show(o, true);
+        for (GameObject* o : objects) setActive(o, true);
         state = target;
         if (seconds > 0) Invoke(&CutManager::skip, seconds);
     };
@@ -165,9 +163,9 @@ void CutManager::startScene(CS target) {
         if (MenuManger* mm = menu()) mm->mfour = mm->msix = mm->mscore = 0;
     };
     // The bowler's dismay: the boundary's runs count now and one of his three reactions plays.
-    auto dismay = [&](GameObject* scene, int runs) {
+    auto dismay = [&](GameObject* scene) {
         play({scene}, 4.5f);
-        scoreCounter(runs);
+        reportStarted(target);
         if (auto* animator = childComponent<engine::Animator>(scene, 1))
             animator->SetFloat("Blend", static_cast<float>(engine::Random::Range(0, 3)));
     };
@@ -185,15 +183,15 @@ void CutManager::startScene(CS target) {
     case CS::BATMANCELB:
         play({batmancel}, 5.0f);
         playEffect(&SoundManager::sixeffect3);
-        if (menu()) show(menu()->loftButton, false);
+        if (menu()) setActive(menu()->loftButton, false);
         break;
     case CS::BOWLERCELBWIN:
     case CS::BOWLERCELB:
         if (bowlerCelbCaption) bowlerCelbCaption->text = target == CS::BOWLERCELB ? "WICKET!" : "INNINGS OVER";
         play({bowlerCelb}, target == CS::BOWLERCELB ? 4.5f : 4.0f);
         break;
-    case CS::BOWLERDISSIX: dismay(bowlerDisSIX, 6); break;
-    case CS::BOWLERDISFOUR: dismay(bowlerDisfour, 4); break;
+    case CS::BOWLERDISSIX: dismay(bowlerDisSIX); break;
+    case CS::BOWLERDISFOUR: dismay(bowlerDisfour); break;
     case CS::ENTRACE:
         resetMatchCounters();
         opening({CutCanvas, enterance}, 9.0f);
@@ -206,36 +204,36 @@ void CutManager::startScene(CS target) {
         if (netPractice()) {
             skip();
         } else {
-            if (cheerLeaderSkip) show(&cheerLeaderSkip->gameObject(), true);
-            show(CutCanvas, true);
+            if (cheerLeaderSkip) setActive(&cheerLeaderSkip->gameObject(), true);
+            setActive(CutCanvas, true);
         }
         break;
     case CS::CHERR4:
     case CS::CHERR6:
         play({CutCanvas, cheerleader, cheerLeaderSkip ? &cheerLeaderSkip->gameObject() : nullptr}, 0.0f);
         playEffect(&SoundManager::cheerleadersound);
-        scoreCounter(target == CS::CHERR4 ? 4 : 6);
+        reportStarted(target);
         break;
     case CS::FIELDERONE:
         play({FakeOneFielder}, 3.0f);
         if (auto* fielder = childComponent<FakeFielder>(FakeOneFielder, 1)) fielder->refresh();
         banner(EffectControll::EffectState::TWO);
-        scoreCounter(2);
+        reportStarted(target);
         break;
     case CS::RUNNER:
         play({CutCanvas, Runners}, 0.0f);
-        scoreCounter(2);
+        reportStarted(target);
         banner(EffectControll::EffectState::TWO);
         if (Runners)
             for (Running* r : Runners->GetComponentsInChildren<Running>()) r->reset();
         break;
     case CS::HANDSHAKE:
         play({CutCanvas, HandShake}, 5.0f);
-        scoreCounter(-5);
+        reportStarted(target);
         break;
     case CS::PLAYERSWEAT:
         play({CutCanvas, PlayerSweat}, 7.5f);
-        scoreCounter(-5);
+        reportStarted(target);
         break;
     case CS::VSSHOW: opening({CutCanvas, VSshow, VS}, 7.8f); break;
     case CS::WALKIN: opening({WalkIn}, 2.0f); break;
@@ -266,19 +264,19 @@ void CutManager::skip() {
         MenuManger* mm = menu();
         HudManager* h = hud();
         if (tutorialRunning()) {
-            if (h) show(h->pasuebtn, false);
-            if (mm) show(mm->itemSelectionButton, false);
+            if (h) setActive(h->pasuebtn, false);
+            if (mm) setActive(mm->itemSelectionButton, false);
         } else {
-            if (h) show(h->pasuebtn, true);
+            if (h) setActive(h->pasuebtn, true);
             if (mm) {
-                show(mm->loftButton, true);
-                show(mm->itemSelectionButton, true);
+                setActive(mm->loftButton, true);
+                setActive(mm->itemSelectionButton, true);
             }
         }
-        show(Map, true);
+        setActive(Map, true);
         if (h) {
-            show(h->fullHud, true);
-            show(h->justbuttonHud, !netPractice());
+            setActive(h->fullHud, true);
+            setActive(h->justbuttonHud, !netPractice());
         }
         endScene();
     } catch (const std::exception& e) {
@@ -291,7 +289,7 @@ void CutManager::endScene() {
     switch (ended) {
     case CS::BATOUT:
         closeAllCUt();
-        showSplash(0);
+        showSplash(BallOutcome::Out);
         break;
     case CS::BATIN:
         closeAllCUt();
@@ -299,7 +297,7 @@ void CutManager::endScene() {
             if (auto* splash = menu()->SplashPanel->GetComponent<InGameSplash>(); splash && splash->name)
                 if (const Entry* e = entry(gm->current ? gm->player2index : gm->player1index))
                     splash->name->text = e->name;
-        showSplash(-2);
+        showSplash(BallOutcome::NextBatsman);
         break;
     case CS::BATENTRACE:
         closeAllCUt();
@@ -322,11 +320,11 @@ void CutManager::endScene() {
         break;
     case CS::BOWLERDISSIX:
         closeAllCUt();
-        updateScore(6);
+        reportEnded(ended);
         break;
     case CS::BOWLERDISFOUR:
         closeAllCUt();
-        updateScore(4);
+        reportEnded(ended);
         break;
     case CS::ENTRACE:
         closeAllCUt();
@@ -334,7 +332,7 @@ void CutManager::endScene() {
         break;
     case CS::BOWLERWARMUP:
         closeAllCUt();
-        if (cheerLeaderSkip) show(&cheerLeaderSkip->gameObject(), false);
+        if (cheerLeaderSkip) setActive(&cheerLeaderSkip->gameObject(), false);
         changeState(CS::VSSHOW);
         break;
     case CS::CHERR4:
@@ -344,38 +342,38 @@ void CutManager::endScene() {
             s->playsound(s->bg, s->inGamebgmusic, 0.3f);
         }
         closeAllCUt();
-        updateScore(ended == CS::CHERR4 ? 4 : 6);
+        reportEnded(ended);
         break;
     case CS::FIELDERONE:
     case CS::RUNNER:
         closeAllCUt();
         banner(EffectControll::EffectState::OFF);
-        updateScore(2);
+        reportEnded(ended);
         break;
     case CS::HANDSHAKE:
     case CS::PLAYERSWEAT:
         banner(EffectControll::EffectState::OFF);
         closeAllCUt();
-        updateScore(-5);
+        reportEnded(ended);
         break;
     case CS::VSSHOW:
         closeAllCUt();
         changeState(CS::WALKIN);
         break;
     case CS::WALKIN:
-        show(VS, false);
-        show(VSshow, false);
+        setActive(VS, false);
+        setActive(VSshow, false);
         closeAllCUt();
-        if (cheerLeaderSkip) show(&cheerLeaderSkip->gameObject(), false);
-        if (hud()) show(hud()->bowlingSlider, playerBowls());
+        if (cheerLeaderSkip) setActive(&cheerLeaderSkip->gameObject(), false);
+        if (hud()) setActive(hud()->bowlingSlider, playerBowls());
         if (netPractice()) {
             menuState(MS::HUD);
             if (match()) match()->startMatch();
         } else if (GameConstants::getTiturial() != 0) {
             banner(EffectControll::EffectState::START);
-            showSplash(-1);
+            showSplash(BallOutcome::InPreparation);
         } else {
-            showSplash(-3);
+            showSplash(BallOutcome::TutorialStart);
         }
         break;
     case CS::BATMAN_50_100:
@@ -403,8 +401,8 @@ void CutManager::battingWin() {
 
 void CutManager::SkipFunction(int temp) {
     state = static_cast<CS>(temp);
-    if (state == CS::CHERR4) scoreCounter(4);
-    if (state == CS::CHERR6) scoreCounter(6);
+    // Only the cheerleaders' runs count here; the scene's end scores the ball as usual.
+    if (state == CS::CHERR4 || state == CS::CHERR6) reportStarted(state);
     skip();
 }
 

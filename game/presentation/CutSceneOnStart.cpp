@@ -3,13 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSettings.h"
+#include "game/core/ShowHide.h"
 #include "game/scenes/SceneNames.h"
 
 namespace {
-void show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 template <class T>
 T at(const std::vector<T>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : T{};
@@ -18,7 +15,7 @@ T at(const std::vector<T>& list, int i) {
 
 void CutSceneOnStart::OnEnable() {
     dress(counter, counter);
-    show(at(Env, counter), true);
+    setActive(at(Env, counter), true);
     cycling = StartCoroutine(cycle());
 }
 
@@ -33,8 +30,8 @@ engine::Routine CutSceneOnStart::cycle() {
 void CutSceneOnStart::nextScenery() {
     ++counter;
     if (counter < static_cast<int>(playerTexturesOfAllTeam.size())) {
-        show(at(Env, (counter - 1) % 3), false);
-        show(at(Env, counter % 3), true);
+        setActive(at(Env, (counter - 1) % 3), false);
+        setActive(at(Env, counter % 3), true);
         dress(counter % 3, counter);
         return;
     }

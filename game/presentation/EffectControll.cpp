@@ -3,13 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/Services.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/presentation/BannerAnimator.h"
-
-namespace {
-void show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-} // namespace
 
 void EffectControll::Start() {
     changeEffectState(EffectState::OFF);
@@ -24,7 +19,7 @@ void EffectControll::hideAdBanners() {
 void EffectControll::changeEffectState(int target) {
     for (engine::GameObject* o :
          {one, two, six, four, outt, wide, startt, training, bowlingg, batting, sheild, rec, duck})
-        show(o, false);
+        setActive(o, false);
     if (MenuManger::instancee && MenuManger::instancee->mode == MenuManger::GAMEMODE::NETPRACTICE) return;
 
     struct Banner {
@@ -50,8 +45,8 @@ void EffectControll::changeEffectState(int target) {
     case EffectState::OFF: break;
     }
     if (b.frame) {
-        show(b.frame, true);
-        show(b.banner, true);
+        setActive(b.frame, true);
+        setActive(b.banner, true);
         if (b.animator) b.animator->SetTrigger(b.trigger);
     }
     effectState = s;

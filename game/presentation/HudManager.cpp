@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/image/Texture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/GameManager.h"
 #include "game/menu/MainMenuListiner.h"
 #include "game/presentation/CutManager.h"
@@ -38,10 +40,6 @@ constexpr const char* kClosePicture = "hud/close";
 auto log() { return engine::Log::get("hud"); }
 
 GM mode() { return MenuManger::instancee ? MenuManger::instancee->mode : GM::OFF; }
-
-void setActive(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void write(engine::Text* t, const std::string& s) {
     if (t) t->text = s;
@@ -407,15 +405,20 @@ void HudManager::btnPaused() {
     } else {
         changeMenuState(MS::PAUSED);
     }
-    engine::Time::timeScale = 0;
+    engine::TimeScale::hold(engine::TimeHold::Pause, 0.0f);
 }
 
 void HudManager::btnPausedTemp() {
     changeMenuState(MS::PAUSED);
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
 }
 
-void HudManager::TimeScaleSetter(int time) { engine::Time::timeScale = static_cast<float>(time); }
+void HudManager::TimeScaleSetter(int time) {
+    if (time == 1)
+        engine::TimeScale::resumePlay();
+    else
+        engine::TimeScale::hold(engine::TimeHold::Pause, static_cast<float>(time));
+}
 
 void HudManager::ShowNativeBanner() { engine::Services::ads().showBanner(); }
 

@@ -2,9 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/ui/Image.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Bowler.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/CutManager.h"
@@ -17,12 +18,6 @@ using GM = MenuManger::GAMEMODE;
 using MS = MenuManger::MenuState;
 
 namespace {
-void setActive(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
-bool showing(const GameObject* o) { return o && o->activeSelf(); }
-
 GM mode() { return MenuManger::instancee ? MenuManger::instancee->mode : GM::OFF; }
 
 void changeState(MS s) {
@@ -33,22 +28,24 @@ void changeState(MS s) {
 void InGameSplash::refresh() {
     try {
         showin = false;
-        engine::Time::timeScale = 1;
+        engine::TimeScale::resumePlay();
         GameManager* gm = GameManager::instance;
         if (!gm) return;
-        const int code = gm->showScore;
+        using BO = BallOutcome;
+        const BO outcome = gm->flow.outcome();
         // Start of play, the next batsman and a wicket are counted elsewhere; net practice never counts.
-        if (code != -2 && code != -1 && code != 0 && mode() != GM::NETPRACTICE) gm->addBall();
-        showPictures(code);
+        const bool countedElsewhere = outcome == BO::NextBatsman || outcome == BO::InPreparation || outcome == BO::Out;
+        if (!countedElsewhere && mode() != GM::NETPRACTICE) gm->addBall();
+        showPictures(splashCode(outcome));
         const bool chase = mode() == GM::LEVELS_BAT || mode() == GM::LEVELS_BALL;
-        if (code >= -3 && code <= -1) {
+        if (betweenBalls(outcome)) {
             // Play starts after the picture; a chase opens with its situation summary.
-            if (code == -1 && chase)
+            if (outcome == BO::InPreparation && chase)
                 Invoke(&InGameSplash::doManager, 2.0f);
             else
                 Invoke(&InGameSplash::startGame, 2.0f);
-        } else if (code >= 0 && code <= 6) {
-            if (mode() == GM::BEAT && code == 0) {
+        } else if (ballEnded(outcome)) {
+            if (mode() == GM::BEAT && outcome == BO::Out) {
                 Invoke(&InGameSplash::showWin, 0.0f);
             } else {
                 Invoke(&InGameSplash::splashdone, 0.0f);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
@@ -43,7 +44,7 @@ void LostListiner::load() {
     if (quitCupButton) quitCupButton->SetActive(mm && mm->mode == GM::TOURNAMENT);
     if (mm && (mm->mode == GM::LEVELS_BAT || mm->mode == GM::LEVELS_BALL)) levelProgress();
     AnalyticsManager::Instance()->customEvent("No of losses ", {{"Loses", "1"}});
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
     if (mm && mm->mode == GM::TOURNAMENT) tournamentProgress();
 }
 
@@ -79,7 +80,7 @@ void LostListiner::tournamentProgress() {
 }
 
 void LostListiner::onRestart() {
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
     MatchExit::restartMatch(MS::LOST);
     PanelAds::hideNativeBanner();
 }
@@ -89,7 +90,7 @@ void LostListiner::onHome() {
     if (mm && mm->mode == GM::TOURNAMENT) {
         mm->changeState(MS::VS);
     } else {
-        engine::Time::timeScale = 1;
+        engine::TimeScale::resumePlay();
         MatchExit::toMenuScene(true);
     }
     PanelAds::hideNativeBanner();

@@ -1,7 +1,7 @@
 #include "game/presentation/OverCompletedInfoPanel.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/ui/Text.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/PanelAds.h"
@@ -26,7 +26,8 @@ void OverCompletedInfoPanel::OnEnable() {
 void OverCompletedInfoPanel::OnDisable() {
     // A panel closed within the first moments must not freeze the match after it has gone.
     CancelInvoke();
-    engine::Time::timeScale = 1;
+    // Closing the panel returns to play, whatever else froze it meanwhile.
+    engine::TimeScale::resumePlay();
     PanelAds::hideNativeBanner();
 }
 
@@ -34,4 +35,4 @@ void OverCompletedInfoPanel::close() { gameObject().SetActive(false); }
 
 void OverCompletedInfoPanel::adOnGameOver() { PanelAds::adState("OnGameOver"); }
 
-void OverCompletedInfoPanel::freeze() { engine::Time::timeScale = 0; }
+void OverCompletedInfoPanel::freeze() { engine::TimeScale::hold(engine::TimeHold::OverInfo, 0.0f); }

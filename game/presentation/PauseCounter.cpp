@@ -1,7 +1,7 @@
 #include "game/presentation/PauseCounter.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -25,6 +25,6 @@ engine::Routine PauseCounter::countdown() {
         if (time_ > 0) --time_;
         showCount();
     }
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
     gameObject().SetActive(false);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/presentation/MatchExit.h"
@@ -27,26 +27,26 @@ void PauseMenuListiner::OnEnable() { PanelAds::adState("OnMainMenu"); }
 
 void PauseMenuListiner::load() {
     if (engine::AudioSource* e = effect()) e->Pause();
-    engine::Time::timeScale = 0;
+    engine::TimeScale::hold(engine::TimeHold::Pause, 0.0f);
 }
 
 void PauseMenuListiner::OnResume() {
     if (engine::AudioSource* e = effect()) e->UnPause();
     if (MenuManger* mm = MenuManger::instancee) mm->changeState(MenuManger::MenuState::HUD);
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
     PanelAds::adState("OnMainMenu");
     if (resumeCounter) resumeCounter->SetActive(true);
 }
 
 void PauseMenuListiner::onRestart() {
     stopEffect();
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
     MatchExit::restartMatch(MenuManger::MenuState::PAUSED);
 }
 
 void PauseMenuListiner::onHome() {
     stopEffect();
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
     MatchExit::toMenuScene(true);
     GameConstants::saveTiturial(1);
 }

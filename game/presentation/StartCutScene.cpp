@@ -4,13 +4,8 @@
 #include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
 #include "game/core/GameConstants.h"
+#include "game/core/ShowHide.h"
 #include "game/presentation/CutSceneOnStart.h"
-
-namespace {
-void show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-} // namespace
 
 void StartCutScene::Start() {
     engine::Services::social().postScore(engine::ServiceConfig::get("bestScoreBoard"), GameConstants::getBest());
@@ -18,29 +13,29 @@ void StartCutScene::Start() {
 }
 
 engine::Routine StartCutScene::play() {
-    show(loading, false);
-    show(menu, false);
-    show(skipper, false);
+    setActive(loading, false);
+    setActive(menu, false);
+    setActive(skipper, false);
     // A player who has done the tutorial has seen this before.
     co_await engine::WaitForSeconds(GameConstants::getTutorialManager() == 1 ? 3.0f : 11.0f);
-    show(skipper, true);
+    setActive(skipper, true);
     co_await engine::WaitForSeconds(5.0f);
     co_await engine::WaitForSeconds(10.0f);
     co_await engine::WaitForSeconds(3.0f);
-    show(skipper, false);
+    setActive(skipper, false);
     co_await engine::WaitForSeconds(2.0f);
     go();
 }
 
 void StartCutScene::go() {
-    show(loading, true);
-    show(menu, false);
+    setActive(loading, true);
+    setActive(menu, false);
 }
 
 void StartCutScene::skip() {
     if (playing) StopCoroutine(playing);
     playing = {};
-    show(skipper, false);
+    setActive(skipper, false);
     go();
     if (auto* scenery = GetComponent<CutSceneOnStart>()) scenery->finish();
 }

@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/core/ShowHide.h"
 #include "game/match/Bowler.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/HudManager.h"
@@ -30,10 +32,6 @@ int progressStepFor(S s) {
     return l ? l->progress : 0;
 }
 
-void show(engine::GameObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
 void showOnlyChild(engine::GameObject* parent, int index) {
     if (!parent) return;
     for (int i = 0; i < parent->transform().childCount(); ++i)
@@ -42,8 +40,8 @@ void showOnlyChild(engine::GameObject* parent, int index) {
 
 void showMatchButtons(bool on) {
     if (MenuManger* mm = MenuManger::instancee) {
-        show(mm->loftButton, on);
-        show(mm->itemSelectionButton, on);
+        setActive(mm->loftButton, on);
+        setActive(mm->itemSelectionButton, on);
     }
 }
 
@@ -75,7 +73,7 @@ void TitorialManager::Update() {
         hand->SetActive(false);
         return;
     }
-    show(hand, true);
+    setActive(hand, true);
     if (const int step = progressStepFor(state); step > 0)
         if (HudManager* hud = HudManager::instance) hud->setupTitoraifill(step);
     // The pictures only while a frozen delivery waits for its stroke.
@@ -88,7 +86,7 @@ void TitorialManager::LateUpdate() {
     // lesson runs: its scorecard comes back through the menu's back action, which restarts the
     // clock and would let the frozen ball go on unplayed.
     if (progressStepFor(state) == 0) return;
-    if (HudManager* hud = HudManager::instance) show(hud->justbuttonHud, false);
+    if (HudManager* hud = HudManager::instance) setActive(hud->justbuttonHud, false);
 }
 
 void TitorialManager::showGuidance(int handIndex, int arrowIndex) {
@@ -116,13 +114,13 @@ void TitorialManager::restart() {
     HudManager* hud = HudManager::instance;
     if (hud) {
         hud->setupTitoraifill(1);
-        show(hud->pasuebtn, true);
+        setActive(hud->pasuebtn, true);
     }
     showMatchButtons(true);
     state = S::OFF;
     GameConstants::saveTiturial(1);
     if (hud) hud->setupTitoraifill(5);
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
     setCaption("", false);
     if (GameManager* gm = GameManager::instance; gm && gm->BowlerScript) gm->BowlerScript->DoThrow();
 }

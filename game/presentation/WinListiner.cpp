@@ -1,7 +1,7 @@
 #include "game/presentation/WinListiner.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -66,7 +66,7 @@ void WinListiner::showCoins() {
 }
 
 void WinListiner::load() {
-    engine::Time::timeScale = 1;
+    engine::TimeScale::resumePlay();
     if (score) score->text = std::to_string(MatchSummary::score());
     if (balls) balls->text = MatchSummary::overs();
     if (margin) margin->text = MatchSummary::margin(true);

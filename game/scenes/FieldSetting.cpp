@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/match/Fielder2.h"
 #include "game/match/FieldingManager.h"
+#include "game/match/MatchTags.h"
 #include "game/scenes/FigureBuilder.h"
 #include "game/scenes/StadiumDressing.h"
 
@@ -62,7 +63,7 @@ GameObject* buildFielder(const Place& place, engine::Transform* parent, GameObje
     figure.controller = "fielder.json";
     figure.shirt = shirt;
     figure.body = trousers;
-    figure.tag = "fielder";
+    figure.tag = MatchTags::Fielder;
     GameObject* f = FigureBuilder::build(figure, parent);
 
     const Vector3 stumps = StadiumDressing::batsmanStumps;
@@ -89,7 +90,7 @@ GameObject* buildFielder(const Place& place, engine::Transform* parent, GameObje
     // "fakeball" between deliveries.
     fielder->fakeball = part(*f, rig, "HeldBall");
     if (fielder->fakeball) {
-        fielder->fakeball->tag = "fakeball";
+        fielder->fakeball->tag = MatchTags::FakeBall;
         fielder->fakeball->SetActive(false);
     }
     return f;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/image/Bitmap.h"
 #include "engine/image/Texture.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/MenuManger.h"
 #include "game/match/Loft.h"
+#include "game/match/MatchTags.h"
 #include "game/match/SwipeManager.h"
 #include "game/presentation/TutorialListiner.h"
 #include "game/presentation/UI2DTextTypeWriter.h"
@@ -193,7 +195,7 @@ Loft* wireLoft(GameObject& hud) {
 
 // The bowl button lives on the menu canvas and the swipe reader in the match: found at the press.
 void bowl() {
-    GameObject* swipe = GameObject::FindWithTag("swipe");
+    GameObject* swipe = GameObject::FindWithTag(MatchTags::Swipe);
     auto* manager = swipe ? swipe->GetComponent<SwipeManager>() : nullptr;
     if (!manager) {
         engine::Log::get("hud")->warn("bowl pressed with no swipe reader in the scene");
@@ -211,7 +213,7 @@ void openBats() {
         return;
     }
     panel->SetActive(true);
-    engine::Time::timeScale = 0;
+    engine::TimeScale::hold(engine::TimeHold::ItemPanel, 0.0f);
 }
 
 void wireHelpPages(GameObject& hud) {

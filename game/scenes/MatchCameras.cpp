@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/match/CameraFollow.h"
 #include "game/match/CameraLookAt.h"
+#include "game/match/MatchTags.h"
 #include "game/match/ResetCam.h"
 #include "game/scenes/SceneLayers.h"
 #include "game/scenes/StadiumDressing.h"
@@ -44,8 +45,8 @@ GameObject* rig(const char* name, engine::Transform* parent, const Vector3& from
 
 MatchCameras::Objects MatchCameras::build(engine::Transform* parent, GameObject* ball, engine::Transform* netCamPose) {
     Objects out;
-    out.mainCamera = GameObject::Create("Main Camera", parent);
-    out.mainCamera->tag = "MainCamera";
+    out.mainCamera = GameObject::Create(MatchNames::MainCamera, parent);
+    out.mainCamera->tag = MatchTags::MainCamera;
     out.mainCamera->transform().setPosition(StadiumDressing::cameraResetPosition);
     out.mainCamera->transform().setEulerAngles(StadiumDressing::cameraResetEuler);
     out.camera = addCamera(*out.mainCamera, mainDepth, mainFieldOfView);

@@ -9,6 +9,7 @@
 #include "game/core/MenuManger.h"
 #include "game/match/Bowler.h"
 #include "game/match/Keeper.h"
+#include "game/match/MatchTags.h"
 #include "game/match/Player.h"
 #include "game/match/SMB.h"
 #include "game/match/Stamp.h"
@@ -109,10 +110,10 @@ MatchFigures::Objects MatchFigures::build(engine::Transform* parent) {
 
     // The batsman: placed before his Player wakes, which records his place.
     out.batman = figure("batman", "batsman.json", batting, battingProps, SceneLayers::Player, parent, kBatsman, 0.0f);
-    out.batman->tag = "batman";
+    out.batman->tag = MatchTags::Batsman;
     if (auto* animator = out.batman->GetComponent<engine::Animator>())
         animator->addMachineBehaviour(std::make_unique<SMB>());
-    out.shoulder = &part(*out.batman, "D_L_Shoulder_Jnt")->gameObject();
+    out.shoulder = &part(*out.batman, MatchNames::Shoulder)->gameObject();
     out.shoulderCollider = out.shoulder->AddComponent<engine::BoxCollider>();
     out.shoulderCollider->setSize(kShoulderSize);
     out.shoulderCollider->setCenter(kShoulderCentre);

@@ -20,6 +20,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/GroundHitChecker.h"
 #include "game/match/Hint.h"
+#include "game/match/MatchTags.h"
 #include "game/match/SwipeManager.h"
 #include "game/presentation/HudManager.h"
 #include "game/presentation/SoundManager.h"
@@ -90,14 +91,14 @@ void buildPlayingSurface(const StadiumDressing::Objects& ground, GameObject* roo
         const float a = degrees * engine::Mathf::Deg2Rad;
         const float chord = 2.0f * StadiumDressing::fenceRadius * std::tan(engine::Mathf::PI / kSegments) + 0.2f;
         GameObject* board =
-            node("boundary_ad_fence", ground.adFence,
+            node(MatchNames::AdFence, ground.adFence,
                  {StadiumDressing::fenceRadius * std::sin(a), 0.5f, StadiumDressing::fenceRadius * std::cos(a)});
         board->transform().localRotation = engine::Quaternion::Euler(0, degrees, 0);
         box(board, {chord, 1.0f, 0.3f});
 
         const float standRadius = StadiumDressing::fenceRadius + 8.0f;
         GameObject* stand = node("StandStop", root, {standRadius * std::sin(a), 10.0f, standRadius * std::cos(a)});
-        stand->tag = "STOP";
+        stand->tag = MatchTags::SlowDown;
         stand->transform().localRotation = engine::Quaternion::Euler(0, degrees, 0);
         box(stand, {2.0f * standRadius * std::tan(engine::Mathf::PI / kSegments) + 0.5f, 20.0f, 1.0f});
     }
@@ -105,7 +106,7 @@ void buildPlayingSurface(const StadiumDressing::Objects& ground, GameObject* roo
 
 GameObject* buildBall(GameObject* root, GameObject* stamp) {
     GameObject* b = node("Ball", root, kReleasePoint);
-    b->tag = "ball";
+    b->tag = MatchTags::Ball;
     b->AddComponent<engine::MeshRenderer>(engine::MeshLibrary::sphere(kBallDrawnRadius),
                                           FigureBuilder::sharedMaterial("ball"));
     auto* shadow = b->AddComponent<engine::BlobShadow>(); // its height, read from the ground
@@ -151,7 +152,7 @@ GameObject* buildNet(GameObject* root) {
     auto mesh = colour("net", engine::Color{0.9f, 0.9f, 0.92f, 0.35f}, true);
     auto wall = [&](const char* name, Vector3 position, Vector3 size) {
         GameObject* w = node(name, net, position);
-        w->tag = "NET";
+        w->tag = MatchTags::Net;
         w->AddComponent<engine::MeshRenderer>(engine::MeshLibrary::box(size), mesh);
         box(w, size);
     };
@@ -160,7 +161,7 @@ GameObject* buildNet(GameObject* root) {
     wall("NetRoof", {0.0f, 3.5f, 6.0f}, {5.2f, 0.05f, 16.0f});
     wall("NetBack", {0.0f, 1.75f, -3.2f}, {5.2f, 3.5f, 0.05f});
     GameObject* behind = node("NetTrigger", net, {0.0f, 1.6f, -2.0f});
-    behind->tag = "NET";
+    behind->tag = MatchTags::Net;
     box(behind, {5.0f, 3.2f, 2.0f}, Vector3::zero(), true);
     net->SetActive(false);
     return net;
@@ -169,7 +170,7 @@ GameObject* buildNet(GameObject* root) {
 // The trigger the ball meets a little before the batsman in the bowling modes: the computer
 // batsman chooses his stroke there. Shown for each delivery the player bowls.
 GameObject* buildAutoBall(GameObject* root) {
-    GameObject* g = node("AutoBall", root, {0.3f, 1.0f, StadiumDressing::batsmanStumps.z + 7.0f});
+    GameObject* g = node(MatchNames::AutoBall, root, {0.3f, 1.0f, StadiumDressing::batsmanStumps.z + 7.0f});
     box(g, {4.0f, 3.0f, 0.4f}, Vector3::zero(), true);
     g->SetActive(false);
     return g;
@@ -180,7 +181,7 @@ GameObject* buildSwipeArea() {
     GameObject* canvas = GameObject::Create("MatchCanvas");
     canvas->AddComponent<engine::Canvas>()->sortingOrder = -1;
     GameObject* area = GameObject::Create("SwipeArea", canvas);
-    area->tag = "swipe";
+    area->tag = MatchTags::Swipe;
     area->AddComponent<engine::RectTransform>();
     area->AddComponent<engine::SwipeArea>();
     auto* swipes = area->AddComponent<SwipeManager>();

@@ -43,7 +43,7 @@ nlohmann::json MatchStateLine::match() {
         {"player2score", gm->player2score},
         {"player1ball", gm->player1ball},
         {"player2ball", gm->player2ball},
-        {"showScore", gm->showScore},
+        {"showScore", splashCode(gm->flow.outcome())},
         {"isGameRunning", gm->isGameRunning},
         {"isOut", gm->isOut},
     };

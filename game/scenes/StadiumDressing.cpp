@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/art/GameTextures.h"
+#include "game/match/MatchTags.h"
 #include "game/scenes/FigureBuilder.h"
 #include "game/scenes/SceneLayers.h"
 
@@ -191,7 +192,7 @@ void buildField(StadiumDressing::Objects& out, GameObject* root) {
     out.grassMaterial->mainTexture = out.grassTextures[0];
     out.grassMaterial->mainTextureScale = {20, 20};
     out.ground = solid("ground", MeshLibrary::plane(200, 200), out.grassMaterial, Vector3::zero(), root);
-    out.ground->tag = "ground";
+    out.ground->tag = MatchTags::Ground;
 
     // The strip: 24 m by 3.05 m, its picture carries the creases at both ends.
     const float middle = (StadiumDressing::batsmanStumps.z + StadiumDressing::bowlerStumps.z) * 0.5f;
@@ -211,10 +212,10 @@ void buildBoundary(StadiumDressing::Objects& out, GameObject* root, const Look& 
     out.rope = solid("BoundaryRope", MeshLibrary::ring(StadiumDressing::boundaryRadius, 0.07f),
                      material("rope", Color::rgb8(242, 242, 236)), {0, 0.07f, 0}, root);
     out.boundary = empty("Boundary", root);
-    out.boundary->tag = "boundary1";
+    out.boundary->tag = MatchTags::Boundary;
 
     // Boards all round, a metre high: eight runs, each repeating its own picture.
-    out.adFence = empty("boundary_ad_fence", root);
+    out.adFence = empty(MatchNames::AdFence, root);
     constexpr int kRuns = 8;
     constexpr float kBoardLength = 8.0f; // one picture: 8 m of boards
     const float runLength = 2.0f * engine::Mathf::PI * StadiumDressing::fenceRadius / kRuns;

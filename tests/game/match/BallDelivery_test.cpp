@@ -1,6 +1,7 @@
 #include "BallTestKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/TimeScale.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -208,7 +209,7 @@ TEST_F(BallDeliveryTest, ATutorialDeliveryFreezesJustAfterPitchingUntilTheLesson
     gm->swipeManager = swipe; // the ball finds it through the match controller
     for (Tutorial lesson : {Tutorial::COVER, Tutorial::DONE}) {
         SCOPED_TRACE(static_cast<int>(lesson));
-        engine::Time::timeScale = 1.0f;
+        engine::TimeScale::reset();
         swipe->canSwipe = false;
         hud->titorialText->SetActive(false);
         hud->titorialTextBG->SetActive(false);
@@ -227,7 +228,7 @@ TEST_F(BallDeliveryTest, ATutorialDeliveryFreezesJustAfterPitchingUntilTheLesson
             EXPECT_EQ(ball->state, Ball::BallState::throww);
         }
     }
-    engine::Time::timeScale = 1.0f;
+    engine::TimeScale::reset();
 }
 
 TEST_F(BallDeliveryTest, TheBallShowsInTheHandInFlightOrInTheGloves) {

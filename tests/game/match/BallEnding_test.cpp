@@ -1,6 +1,7 @@
 #include "BallTestKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/TimeScale.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
@@ -103,12 +104,12 @@ TEST_F(BallEndingTest, LeavingTheFieldIsFourAfterTouchingItAndSixOnTheFull) {
     for (const Case& c : {Case{{12, 2, 0}, 4}, Case{{12, 12, 0}, 6}}) {
         SCOPED_TRACE(c.score);
         const int fours = menu->mfour, sixes = menu->msix;
-        gm->showScore = -1;
+        gm->flow.ended(outcomeOfCode(-1));
         gm->UmpireCam->SetActive(false);
         fielding->changestate(static_cast<int>(Fielding::ON));
         launch({0, 1, 0}, c.v);
         frames(60 * 6);
-        EXPECT_EQ(gm->showScore, c.score);
+        EXPECT_EQ(splashCode(gm->flow.outcome()), c.score);
         EXPECT_EQ(menu->mfour, fours + (c.score == 4 ? 1 : 0));
         EXPECT_EQ(menu->msix, sixes + (c.score == 6 ? 1 : 0));
         EXPECT_TRUE(gm->UmpireCam->activeSelf());
@@ -148,7 +149,7 @@ TEST_F(BallEndingTest, TheBowledTestNeedsAnUnstruckDeliveryAtTheStumps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::Time::timeScale = 1.0f;
+        engine::TimeScale::reset();
         gm->isOut = c.out;
         gm->wiketno = 0;
         tutorial->state = c.lesson;
@@ -162,11 +163,11 @@ TEST_F(BallEndingTest, TheBowledTestNeedsAnUnstruckDeliveryAtTheStumps) {
         EXPECT_EQ(gm->wiketno, c.bowled ? 1 : 0);
         if (c.bowled) {
             EXPECT_TRUE(gm->isOut);
-            EXPECT_EQ(gm->showScore, 0);
+            EXPECT_EQ(splashCode(gm->flow.outcome()), 0);
             EXPECT_EQ(ball->state, BS::idle); // it runs on to the keeper
         }
     }
-    engine::Time::timeScale = 1.0f;
+    engine::TimeScale::reset();
 }
 
 // A fielder reaching the struck ball: caught on the full, two runs away from the pitch, no run
@@ -246,7 +247,7 @@ TEST_F(BallEndingTest, TheNetBringsTheNextDeliveryAfterItsDelay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameObject* net = box("net", "NET", {0, 1.5f, -14}, {6, 4, 0.6f}, c.trigger);
-        gm->showScore = 7;
+        gm->flow.ended(outcomeOfCode(7));
         launch({0, 1.5f, -10}, {0, 1, -10}, c.struck ? BS::moving : BS::throww, c.struck);
         int frame = 0;
         while (ball->transform().position().z > -13.6f && frame < 120) {
@@ -258,17 +259,17 @@ TEST_F(BallEndingTest, TheNetBringsTheNextDeliveryAfterItsDelay) {
         EXPECT_LT(ball->rb->velocity().magnitude(), 4.0f) << "the net takes the pace off";
         EXPECT_EQ(ball->state, c.struck ? BS::moving : BS::idle);
         int waited = 0;
-        while (gm->showScore == 7 && waited < 60 * 3) {
+        while (splashCode(gm->flow.outcome()) == 7 && waited < 60 * 3) {
             frames(1);
             ++waited;
         }
         if (c.delay > 0) {
             EXPECT_NEAR(seconds(waited + 2), c.delay, 0.1f);
-            EXPECT_EQ(gm->showScore, -1) << "the next delivery is prepared";
+            EXPECT_EQ(splashCode(gm->flow.outcome()), -1) << "the next delivery is prepared";
             EXPECT_EQ(ball->state, BS::idle);
             EXPECT_EQ(menu->state, MenuManger::MenuState::HUD);
         } else {
-            EXPECT_EQ(gm->showScore, 7);
+            EXPECT_EQ(splashCode(gm->flow.outcome()), 7);
             EXPECT_TRUE(ball->gotHit);
         }
         GameObject::Destroy(net);
@@ -296,7 +297,7 @@ TEST_F(BallEndingTest, SolidContactsSlowOrStopTheBall) {
         SCOPED_TRACE(c.name + std::string(" ") + std::to_string(static_cast<int>(c.type)));
         GameObject* other = box(c.name, c.tag, {0, 30, 0}, {1, 1, 1}, false);
         gm->ballno = 0;
-        gm->showScore = -1;
+        gm->flow.ended(outcomeOfCode(-1));
         ball->show();
         ball->rb->setUseGravity(false);
         ball->state = BS::throww;
@@ -315,7 +316,7 @@ TEST_F(BallEndingTest, SolidContactsSlowOrStopTheBall) {
         EXPECT_NEAR(v.y, c.after.y, 1e-4f);
         EXPECT_NEAR(v.z, c.after.z, 1e-4f);
         EXPECT_EQ(ball->state, c.dead ? BS::moving : BS::throww);
-        EXPECT_EQ(gm->showScore, c.dead ? 5 : -1);
+        EXPECT_EQ(splashCode(gm->flow.outcome()), c.dead ? 5 : -1);
         EXPECT_EQ(gm->ballno, c.dead ? 1 : 0);
         if (c.dead) {
             EXPECT_EQ(batsman->state, S::gotHit);

@@ -65,6 +65,7 @@ protected:
         sound = &SoundManager::create();
 
         GameObject* cam = GameObject::Create("Main Camera");
+        gm->Camera = cam;
         follow = cam->AddComponent<CameraFollow>();
         look = cam->AddComponent<CameraLookAt>();
         frames(1);

@@ -21,7 +21,7 @@ protected:
         gm.player1index = 0;
         gm.player2index = 1;
         gm.player1score = gm.player2score = gm.player1ball = gm.player2ball = 0;
-        gm.showScore = -1;
+        gm.flow.ended(outcomeOfCode(-1));
     }
     CS cutState() const { return CutManager::instance ? CutManager::instance->state : CS::OFF; }
     ScoreBoardMenu& card() { return *GameManager::scoreBoard(); }
@@ -141,7 +141,7 @@ TEST_F(GameManagerScoringTest, TheSixthBallEndsTheOverAndChangesTheStrike) {
     engine::GameObject* overPanel = MenuManger::instancee->overPanel;
     std::vector<bool> overShown;
     for (int i = 0; i < 6; ++i) {
-        gm.showScore = 5;
+        gm.flow.ended(outcomeOfCode(5));
         gm.addBall();
         overShown.push_back(overPanel->activeSelf());
     }
@@ -158,7 +158,7 @@ TEST_F(GameManagerScoringTest, AWideCountsNoBallAndCreditsOnlyTheStriker) {
     freshInnings(gm);
     gm.ballno = 2;
     gm.target = 100;
-    gm.showScore = 3;
+    gm.flow.ended(outcomeOfCode(3));
     gm.addBall();
     EXPECT_EQ(gm.ballno, 2);
     EXPECT_EQ(gm.player1ball, 0);
@@ -252,7 +252,7 @@ TEST_F(GameManagerScoringTest, TheResultFollowsWhoBats) {
         gm.target = c.target;
         gm.overno = c.overno;
         gm.maxOver = c.maxOver;
-        gm.showScore = 2;
+        gm.flow.ended(outcomeOfCode(2));
         gm.UpdateScore(2);
         gm.addBall();
         EXPECT_EQ(gm.isGameRunning, c.running);

@@ -1,5 +1,6 @@
 #include "../scenes/MatchFiguresFixture.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 
 #include <string>
 
@@ -54,9 +55,10 @@ TEST_F(KeeperTest, TheBallReachingHimEndsTheDeliveryByHowItCame) {
         prepare(c.type);
         gm->ballno = 0;
         gm->isOut = c.alreadyOut;
-        gm->showScore = c.bowled ? 0 : -1;
+        gm->flow.ended(outcomeOfCode(c.bowled ? 0 : -1));
         gm->outcam->SetActive(c.bowled);
-        engine::Time::timeScale = c.bowled ? 0.2f : 1.0f;
+        engine::TimeScale::reset();
+        if (c.bowled) engine::TimeScale::hold(engine::TimeHold::SlowMotion, 0.2f);
         ball->gotHit = c.struck;
         ball->groundHit = c.grounded;
 
@@ -65,7 +67,7 @@ TEST_F(KeeperTest, TheBallReachingHimEndsTheDeliveryByHowItCame) {
         EXPECT_FALSE(figures.keeperTrigger->enabled()) << "a dead ball is taken once";
         EXPECT_EQ(ball->state, Ball::BallState::idle);
         EXPECT_FALSE(ball->groundHit);
-        EXPECT_EQ(gm->showScore, c.showScore);
+        EXPECT_EQ(splashCode(gm->flow.outcome()), c.showScore);
         EXPECT_EQ(gm->ballno, c.ballsCounted);
         EXPECT_EQ(keeper->state == Keeper::AnimState::catchh, c.catches);
         EXPECT_EQ(figures.keepball->activeSelf(), c.catches);
@@ -80,7 +82,7 @@ TEST_F(KeeperTest, TheBallReachingHimEndsTheDeliveryByHowItCame) {
         EXPECT_EQ(gm->UmpireCam->activeSelf(), c.signal != Umpire::AnimState::idle);
 
         // Back to idle without handing anything on.
-        gm->showScore = -1;
+        gm->flow.ended(outcomeOfCode(-1));
         gm->UmpireCam->SetActive(false);
         keeper->reset();
         umpire->reset();
@@ -124,12 +126,12 @@ TEST_F(KeeperTest, TheFirstResetAfterADeadBallStartsTheNextDeliveryOnce) {
     for (bool keeperFirst : {true, false}) {
         SCOPED_TRACE(keeperFirst ? "keeper first" : "batsman first");
         figures.bowler->GetComponent<Bowler>()->reset();
-        gm->showScore = 5;
+        gm->flow.ended(outcomeOfCode(5));
         auto first = [&] { keeperFirst ? keeper->reset() : player->reset(); };
         auto second = [&] { keeperFirst ? player->reset() : keeper->reset(); };
 
         first();
-        EXPECT_EQ(gm->showScore, -1) << "the delivery is being prepared";
+        EXPECT_EQ(splashCode(gm->flow.outcome()), -1) << "the delivery is being prepared";
         EXPECT_TRUE(gm->bowlercam->activeSelf());
         gm->isOut = true; // readyBowler would clear it
         second();
@@ -143,13 +145,13 @@ TEST_F(KeeperTest, TheFirstResetAfterADeadBallStartsTheNextDeliveryOnce) {
 }
 
 TEST_F(KeeperTest, TheEndOfTheCatchClipIsHisReset) {
-    gm->showScore = 5;
+    gm->flow.ended(outcomeOfCode(5));
     keeper->playAnimation(static_cast<int>(Keeper::AnimState::catchh));
     frames(30);
     EXPECT_EQ(keeper->state, Keeper::AnimState::catchh);
-    EXPECT_EQ(gm->showScore, 5);
+    EXPECT_EQ(splashCode(gm->flow.outcome()), 5);
     frames(90);
     EXPECT_EQ(keeper->state, Keeper::AnimState::idle);
-    EXPECT_EQ(gm->showScore, -1);
+    EXPECT_EQ(splashCode(gm->flow.outcome()), -1);
     EXPECT_FALSE(figures.keeper->GetComponent<engine::Animator>()->GetBool("action"));
 }

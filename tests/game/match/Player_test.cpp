@@ -55,7 +55,7 @@ TEST_F(PlayerTest, AskedForTheStrokeHeIsPlayingHeIsResetToHisPlaceFirst) {
 }
 
 TEST_F(PlayerTest, NineTenthsThroughAStrokeHeIsBackAndADeadBallGoesOn) {
-    gm->showScore = 5;
+    gm->flow.ended(outcomeOfCode(5));
     player->playAnimation(static_cast<int>(S::cover));
     figures.batman->transform().setPosition(player->initailPosition + Vector3{0.4f, 0.0f, 0.0f});
     frames(30);
@@ -64,7 +64,7 @@ TEST_F(PlayerTest, NineTenthsThroughAStrokeHeIsBackAndADeadBallGoesOn) {
     EXPECT_EQ(player->state, S::idle);
     EXPECT_FALSE(animator->GetBool("bating"));
     EXPECT_EQ(figures.batman->transform().position(), player->initailPosition);
-    EXPECT_EQ(gm->showScore, -1) << "the next delivery is being prepared";
+    EXPECT_EQ(splashCode(gm->flow.outcome()), -1) << "the next delivery is being prepared";
     EXPECT_TRUE(gm->bowlercam->activeSelf());
 }
 

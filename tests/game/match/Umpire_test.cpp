@@ -47,7 +47,7 @@ TEST_F(UmpireTest, EachSignalHasItsBlendAndBannerAndOnlyBoundariesAreCounted) {
         {Signal::six, 2, Banner::SIX, 1, true, Signal::six},
         {Signal::noball, 4, Banner::OFF, 0, true, Signal::idle},
     };
-    gm->showScore = -1; // nothing for the end of a signal to hand on
+    gm->flow.ended(outcomeOfCode(-1)); // nothing for the end of a signal to hand on
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.signal));
         GameConstants::boundaryCount = 2;
@@ -115,7 +115,7 @@ TEST_F(UmpireTest, TheEndOfTheSignalHandsTheResultToTheScore) {
         cuts->CancelInvoke();
         gm->current = 0; // a single swaps the strike
         gm->player1score = 7;
-        gm->showScore = c.showScore;
+        gm->flow.ended(outcomeOfCode(c.showScore));
         gm->UmpireCam->SetActive(c.cameraUp);
         hud->fullHud->SetActive(false);
 

@@ -63,7 +63,7 @@ TEST_F(CutManagerTest, TheOpeningRunsSceneBySceneEachOnItsOwnCameraThenStartsPla
             }
         });
         EXPECT_EQ(seen, (std::vector<CS>{CS::ENTRACE, CS::BATENTRACE, CS::VSSHOW, CS::WALKIN, CS::OFF}));
-        EXPECT_EQ(gm->showScore, c.splash);
+        EXPECT_EQ(splashCode(gm->flow.outcome()), c.splash);
         EXPECT_EQ(mm->state, MS::SPLASH);
         EXPECT_EQ(fx->effectState, c.banner);
         EXPECT_FALSE(shown(cm->CutCanvas));
@@ -74,11 +74,11 @@ TEST_F(CutManagerTest, TheOpeningRunsSceneBySceneEachOnItsOwnCameraThenStartsPla
 
 TEST_F(CutManagerTest, InNetPracticeTheOpeningCollapsesAndPlayStartsAtOnce) {
     mm->mode = GM::NETPRACTICE;
-    gm->showScore = 99;
+    gm->flow.ended(outcomeOfCode(99));
     cm->changeState(CS::ENTRACE);
     EXPECT_EQ(cm->state, CS::OFF);
     EXPECT_EQ(mm->state, MS::HUD);
-    EXPECT_EQ(gm->showScore, -1) << "startMatch prepared the first delivery";
+    EXPECT_EQ(splashCode(gm->flow.outcome()), -1) << "startMatch prepared the first delivery";
     EXPECT_EQ(fx->effectState, ES::OFF);
     for (engine::GameObject* o : {cm->CutCanvas, cm->enterance, cm->batEntrace, cm->VSshow, cm->WalkIn, cm->VS})
         EXPECT_FALSE(shown(o)) << o->name;

@@ -1,4 +1,5 @@
 #include "../menu/MenuScreenFixture.h"
+#include "engine/core/TimeScale.h"
 #include "engine/image/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -249,7 +250,7 @@ TEST_F(HudTest, SummaryOkRestoresTheHudAndStartsPlay) {
         mm->mode = m;
         gm->isGameRunning = false; // startMatch then only settles the start-of-match help
         PlayerPrefs::SetInt("Tutorial", 1);
-        engine::Time::timeScale = 0.5f;
+        engine::TimeScale::hold(engine::TimeHold::SlowMotion, 0.5f);
         hud->loft->SetActive(m == GM::LEVELS_BALL);
         hud->pasuebtn->SetActive(false);
         hud->fullHud->SetActive(true);

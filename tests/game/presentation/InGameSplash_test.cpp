@@ -54,7 +54,7 @@ TEST_F(InGameSplashTest, EachBallCodeShowsItsPictureCountsTheBallAndBowlsTheNext
         EXPECT_EQ(mm->state, MS::SPLASH);
         EXPECT_EQ(pictures(), c.shown);
         EXPECT_EQ(gm->ballno, 2 + c.counted);
-        EXPECT_EQ(gm->showScore, -1) << "the next delivery is prepared at once";
+        EXPECT_EQ(splashCode(gm->flow.outcome()), -1) << "the next delivery is prepared at once";
         frames(1);
         EXPECT_EQ(mm->state, MS::HUD);
         EXPECT_EQ(bowler->isThrowing, c.bowls);
@@ -99,7 +99,7 @@ TEST_F(InGameSplashTest, BeatYourBestWicketEndsTheInningsWithoutAnotherBall) {
     newBall(GM::BEAT);
     mm->higherMode = GM::BEAT;
     gm->showSplash(0);
-    EXPECT_EQ(gm->showScore, 0) << "no delivery is prepared";
+    EXPECT_EQ(splashCode(gm->flow.outcome()), 0) << "no delivery is prepared";
     frames(1);
     EXPECT_FALSE(gm->isGameRunning);
     EXPECT_FALSE(bowler->isThrowing);

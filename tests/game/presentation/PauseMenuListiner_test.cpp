@@ -1,5 +1,6 @@
 #include "MatchPanelFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/TimeScale.h"
 #include "game/presentation/SoundManager.h"
 
 using GM = MenuManger::GAMEMODE;
@@ -47,10 +48,10 @@ TEST_F(PauseMenuListinerTest, PauseHoldsTheMatchAndResumeCountsBackIn) {
 TEST_F(PauseMenuListinerTest, CountdownRunsOnGameTime) {
     mm->changeState(MS::PAUSED);
     ASSERT_TRUE(click("PausePanel/Card/ResumeButton"));
-    engine::Time::timeScale = 0;
+    engine::TimeScale::hold(engine::TimeHold::Pause, 0.0f);
     EXPECT_EQ(countdown(3), std::vector<std::string>{"3"});
     EXPECT_TRUE(active("ResumeCounter"));
-    engine::Time::timeScale = 1;
+    engine::TimeScale::release(engine::TimeHold::Pause);
     EXPECT_EQ(countdown(6), (std::vector<std::string>{"3", "2", "1", "Start"}));
 }
 
@@ -71,4 +72,17 @@ TEST_F(PauseMenuListinerTest, RestartAndHomeLeaveWithTheClockRunning) {
     EXPECT_EQ(mm->higherMode, GM::OFF);
     EXPECT_EQ(pref("Titurial"), 1);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "MainMenu");
+}
+
+TEST_F(PauseMenuListinerTest, ResumeReturnsToFullSpeedWhateverFrozePlayBeforeThePause) {
+    // A pause in the bowled ball's slow motion or in a lesson's freeze resumes at full speed.
+    for (engine::TimeHold before : {engine::TimeHold::SlowMotion, engine::TimeHold::TutorialFreeze}) {
+        engine::TimeScale::hold(before, before == engine::TimeHold::SlowMotion ? 0.2f : 0.0f);
+        pauseWithEffectPlaying();
+        EXPECT_EQ(engine::Time::timeScale, 0.0f);
+        ASSERT_TRUE(click("PausePanel/Card/ResumeButton"));
+        EXPECT_EQ(engine::Time::timeScale, 1.0f);
+        EXPECT_FALSE(engine::TimeScale::holds(before));
+        countdown(6);
+    }
 }

@@ -1,6 +1,7 @@
 #include "../../engine/core/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScale.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -107,7 +108,7 @@ TEST_F(TitorialManagerTest, FrozenDeliveryShowsTheSwipeOfTheLessonOnly) {
         hud->Titorialfill->fillAmount = 1.0f;
         mm->loftButton->SetActive(true);
         hud->justbuttonHud->SetActive(true); // as every release shows it
-        engine::Time::timeScale = 0; // frozen after the bounce
+        engine::TimeScale::hold(engine::TimeHold::TutorialFreeze, 0.0f); // frozen after the bounce
         frames(1);
         EXPECT_TRUE(hud->hands->activeSelf());
         EXPECT_EQ(shownChildren(hud->hands), c.hand);
@@ -116,7 +117,7 @@ TEST_F(TitorialManagerTest, FrozenDeliveryShowsTheSwipeOfTheLessonOnly) {
         EXPECT_EQ(mm->loftButton->activeSelf(), c.state == S::DONE) << "no loft during a lesson";
         EXPECT_EQ(hud->justbuttonHud->activeSelf(), c.state == S::DONE) << "no way out of a frozen ball";
 
-        engine::Time::timeScale = 1; // the stroke releases the ball
+        engine::TimeScale::release(engine::TimeHold::TutorialFreeze); // the stroke releases the ball
         frames(1);
         EXPECT_TRUE(shownChildren(hud->hands).empty());
         EXPECT_TRUE(shownChildren(hud->arrows).empty());
@@ -125,7 +126,7 @@ TEST_F(TitorialManagerTest, FrozenDeliveryShowsTheSwipeOfTheLessonOnly) {
 
 TEST_F(TitorialManagerTest, NothingShowsWhileTheTutorialIsOff) {
     ASSERT_EQ(tutorial->state, S::OFF);
-    engine::Time::timeScale = 0;
+    engine::TimeScale::hold(engine::TimeHold::TutorialFreeze, 0.0f);
     frames(1);
     for (int frame = 0; frame < 4; ++frame) {
         frames(1);

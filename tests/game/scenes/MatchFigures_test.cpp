@@ -46,11 +46,11 @@ TEST_F(MatchFiguresTest, EveryDeliveryTheBatsmanMissesEndsInTheKeepersGloves) {
         prepare(type);
         ball->show();
         ball->throwBall();
-        for (int i = 0; i < 240 && gm->showScore == -1; ++i) frames(1);
-        EXPECT_EQ(gm->showScore, type == P::WIDE ? 3 : 5);
+        for (int i = 0; i < 240 && splashCode(gm->flow.outcome()) == -1; ++i) frames(1);
+        EXPECT_EQ(splashCode(gm->flow.outcome()), type == P::WIDE ? 3 : 5);
         EXPECT_EQ(gm->KeeperScript->state, Keeper::AnimState::catchh);
         EXPECT_EQ(ball->state, Ball::BallState::idle);
-        gm->showScore = -1; // no dead-ball chain between the cases
+        gm->flow.ended(outcomeOfCode(-1)); // no dead-ball chain between the cases
         gm->KeeperScript->reset();
     }
 }

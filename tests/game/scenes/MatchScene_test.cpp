@@ -1,4 +1,5 @@
 #include "../support/MatchSceneFixture.h"
+#include "engine/core/TimeScale.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -91,7 +92,7 @@ TEST_F(MatchSceneBuildTest, EveryDeliveryPitchesAtItsMarkerAndReachesTheBatsman)
         probe->pitched.reset();
         probe->lowestZ = 100.0f;
         gm.ballno = 0;
-        engine::Time::timeScale = 1.0f;
+        engine::TimeScale::reset();
         b.show();
         b.throwBall();
         frames(150);
@@ -156,7 +157,7 @@ TEST_F(MatchSceneBuildTest, AWideTheComputerLeavesIsTakenByTheKeeperAndCountsNoB
     ASSERT_EQ(b.powerState, P::WIDE);
     for (int i = 0; i < 60 * 8; ++i) {
         frames(1);
-        if (gm.showScore == 3) ++sawWide;
+        if (splashCode(gm.flow.outcome()) == 3) ++sawWide;
     }
     EXPECT_GT(sawWide, 0) << "the keeper never took the wide";
     EXPECT_EQ(gm.ballno, 0);

@@ -1,0 +1,35 @@
+#pragma once
+#include "game/match/BallOutcome.h"
+#include "game/presentation/CutManager.h"
+
+class GameManager;
+
+// One ball, from the run-up to the next ball. Every step is a direct call:
+//   1. GameManager::readyBowler resets the figures, the ball and the cameras: prepared().
+//   2. The bowler's run-up releases the ball (GameManager::throwBall, Ball::throwBall).
+//   3. The ball ends it: the keeper takes a wide or a dead ball, a stroke hits the boundary, the
+//      stumps or a fielder; each calls ended() with its outcome and signals the umpire.
+//   4. The umpire's signal ends: a wide or an out is scored at once (GameManager::UpdateScore), a
+//      boundary plays its cheerleaders' cut-scene first.
+//   5. A scoring cut-scene (the bowler's dismay or the cheerleaders at a boundary, the fielder or
+//      the runners of a two, a dot ball's hand-shake) reports its start, which adds its runs to
+//      the total (cutSceneStarted), and its end, which scores the ball (cutSceneEnded).
+//   6. The splash shows the outcome (GameManager::showSplash: splashed()), counts the ball
+//      (GameManager::addBall) and prepares the next one: back to 1.
+class DeliveryFlow {
+public:
+    explicit DeliveryFlow(GameManager& match) : match_(match) {}
+
+    BallOutcome outcome() const { return outcome_; }
+
+    void prepared() { outcome_ = BallOutcome::InPreparation; }
+    void ended(BallOutcome outcome) { outcome_ = outcome; }
+    void splashed(BallOutcome outcome) { outcome_ = outcome; }
+    // The runs a cut-scene stands for; scenes that carry no score change nothing.
+    void cutSceneStarted(CutManager::CutState scene); // to the side's total
+    void cutSceneEnded(CutManager::CutState scene); // to the striker, the card and the splash
+
+private:
+    GameManager& match_;
+    BallOutcome outcome_ = BallOutcome::Out;
+};
