@@ -25,6 +25,7 @@ struct AppOptions {
     std::string match;
     std::optional<int> overs;
     std::optional<int> difficulty;
+    bool watchAds = false; // the bot takes video offers
     std::string remoteConfig;
 };
 

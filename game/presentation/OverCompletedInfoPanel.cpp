@@ -32,6 +32,6 @@ void OverCompletedInfoPanel::OnDisable() {
 
 void OverCompletedInfoPanel::close() { gameObject().SetActive(false); }
 
-void OverCompletedInfoPanel::adOnGameOver() { PanelAds::adState("OnGameOver"); }
+void OverCompletedInfoPanel::adOnGameOver() { PanelAds::adState(AdConstants::States::OnGameOver); }
 
 void OverCompletedInfoPanel::freeze() { engine::Time::timeScale = 0; }

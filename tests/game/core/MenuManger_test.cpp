@@ -166,9 +166,10 @@ TEST_F(MenuMangerTest, AllBatsOfferCanBeDeclinedForGood) {
     mm.CloseButtonClickedOnAllBatUnlockPanel();
     EXPECT_EQ(PlayerPrefs::GetInt("OneTimeBatsPanel"), 1);
     EXPECT_FALSE(mm.allBatsUnlockingPanel->activeSelf());
-    EXPECT_EQ(services.calls, (std::vector<std::string>{
-                                  "rewarded:UNLOCK_ALLBATS", "firebase:all_bats_offer action=reward_button_clicked",
-                                  "showBanner", "firebase:all_bats_offer action=close_button_clicked"}));
+    EXPECT_EQ(services.calls,
+              (std::vector<std::string>{"firebase:ad_rewarded", "show:rewarded",
+                                        "firebase:all_bats_offer action=reward_button_clicked", "showBanner",
+                                        "firebase:all_bats_offer action=close_button_clicked"}));
 }
 
 TEST_F(MenuMangerTest, ScorecardStartsWithTheBattingSidesNames) {
