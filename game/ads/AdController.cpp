@@ -272,6 +272,9 @@ void AdController::retryLater(AdFormat f) {
 void AdController::show(AdFormat f) {
     if (showing_) return; // one full-screen ad at a time
     if (!available(f)) {
+        log()->info("-------- no {} ad ready (ready {}, initialised {}, {} s since the last close) --------",
+                    engine::adFormatName(f), engine::Services::ads().isReady(f), isSdkInitialized,
+                    now() - closeTimeOf(f));
         if (rewardedFormat(f)) noRewardedVideoMethod();
         load(f);
         return;

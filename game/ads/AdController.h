@@ -50,9 +50,10 @@ public:
 
     // Lifecycle
     void Awake() override;
+    void Start() override { StartAdController(); }
     void Update() override;
     void OnDestroy() override;
-    // Once, from the scene that creates the controller.
+    // Once, when the controller starts.
     void StartAdController();
 
     // Requests

@@ -11,11 +11,10 @@ namespace AdSetup {
 void ensure() {
     if (AdController::instance) return;
     engine::GameObject* obj = engine::GameObject::Create("AdController");
-    AdController* ads = obj->AddComponent<AdController>();
+    obj->AddComponent<AdController>(); // starts the network when it starts
     obj->AddComponent<PluginCallBacksManager>();
     obj->AddComponent<AppOpenAdManager>();
     obj->AddComponent<AppOpenAdLauncher>();
-    ads->StartAdController();
 }
 
 } // namespace AdSetup
