@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         ->excludes(frames);
     cli.add_option("--script", o.script, "Run a driver script, then exit")->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", game.autoplay, "Let a bot play the match");
+    cli.add_flag("--watch-ads", game.watchAds, "The bot watches the videos it is offered (default: it declines them)");
     cli.add_option("--matches", game.matches, "Quick matches the bot plays back to back (default 1)")
         ->check(CLI::Range(1, 100000));
     cli.add_option("--skill", game.skill, "The bot's skill, 0 to 1 (default 0.7)")->check(CLI::Range(0.0f, 1.0f));

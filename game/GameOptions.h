@@ -11,6 +11,7 @@ struct GameOptions {
     std::string match; // a match to start straight away
     std::optional<int> overs;
     std::optional<int> difficulty;
+    bool watchAds = false; // the bot takes the videos it is offered
     std::string remoteConfig;
     std::optional<uint64_t> seed; // the run's seed, which the bot's own draws follow
 };

@@ -5,14 +5,14 @@ namespace engine {
 
 // Why play runs slower than real time. Each reason holds at most one request.
 enum class TimeHold {
-    Pause, // the pause menu and the panels that stop the match behind them
-    SlowMotion, // the bowled ball running on to the keeper
-    TutorialFreeze, // a lesson holds the ball until the right stroke is played
-    HelpPanel, // the first-match help panel waits for its tap
-    OverInfo, // the over-completed panel is being read
-    ResultPanel, // a result or menu panel stands over the match
-    ItemPanel, // the bat selection panel
-    LoftOffer, // the loft offer waits for an answer
+    Pause, // a pause menu, or a question that stops play behind it
+    SlowMotion, // a moment of play shown slowed down
+    TutorialFreeze, // a lesson holds play until the player does the right thing
+    HelpPanel, // a help panel waits for its tap
+    OverInfo, // a between-rounds summary is being read
+    ResultPanel, // a result or menu panel stands over play
+    ItemPanel, // an item picker stands over play
+    LoftOffer, // a power-up offer waits for an answer
 };
 
 // The one owner of Time::timeScale. Requests sit on a stack; the effective scale is the scale of
@@ -21,10 +21,10 @@ enum class TimeHold {
 //     scale): the latest hold wins.
 //   - release(reason) drops that reason's request wherever it sits; the one below takes over.
 //   - resumePlay() drops every request: the screens that return to play (resume, restart, home,
-//     a result panel's buttons, the end of the resume count, the next ball's splash, closing the
-//     over panel or the loft offer) resume it whatever froze it, so a freeze under the one they
-//     close does not outlive them. Only a hold whose release nothing can come between (the
-//     help panel's tap, a lesson's stroke, the keeper taking a slow-motion ball) is released.
+//     a result panel's buttons, the end of a resume count) resume it whatever froze it, so a
+//     freeze under the one they close does not outlive them. Only a hold whose release nothing
+//     can come between (a help panel's tap, a lesson's step, the end of a slowed moment) is
+//     released on its own.
 class TimeScale {
 public:
     static void hold(TimeHold reason, float scale);

@@ -23,14 +23,6 @@ std::unique_ptr<StoreService> gStore;
 std::unique_ptr<RemoteConfigSource> gRemoteConfig;
 } // namespace
 
-void LocalAdNetwork::showBanner() { log()->info("-------- banner shown --------"); }
-void LocalAdNetwork::hideBanner() { log()->info("-------- banner hidden --------"); }
-void LocalAdNetwork::hideNativeBanner() { log()->info("-------- native banner hidden --------"); }
-void LocalAdNetwork::showRatePrompt() { log()->info("-------- rate prompt requested --------"); }
-void LocalAdNetwork::requestRewarded(const std::string& placement) {
-    log()->info("-------- rewarded video requested: {} --------", placement);
-}
-
 void LocalAnalyticsSink::logEvent(const std::string& channel, const std::string& name, const Params& params) {
     std::string text;
     for (const auto& [k, v] : params) text += " " + k + "=" + v;

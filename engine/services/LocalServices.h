@@ -1,20 +1,10 @@
 #pragma once
+#include "engine/services/LocalAdNetwork.h"
 #include "engine/services/Services.h"
 
 namespace engine {
 
 // Local stand-ins used until the real services land: each call is logged under "services".
-class LocalAdNetwork : public AdNetwork {
-public:
-    bool isOnline() const override { return online; }
-    void showBanner() override;
-    void hideBanner() override;
-    void hideNativeBanner() override;
-    void showRatePrompt() override;
-    void requestRewarded(const std::string& placement) override;
-    bool online = false;
-};
-
 class LocalAnalyticsSink : public AnalyticsSink {
 public:
     void logEvent(const std::string& channel, const std::string& name, const Params& params) override;

@@ -16,4 +16,6 @@ struct AutoPlayOptions {
     int overs = 2;
     std::optional<int> difficulty;
     uint64_t seed = 0;
+    // Whether it takes the video offers; without, it declines them and closes every ad.
+    bool watchAds = false;
 };

@@ -5,6 +5,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -295,6 +297,20 @@ bool AutoPlayer::pressWhenReady(const std::string& key, GameObject* root, const 
     return true;
 }
 
+// A full-screen ad is closed as soon as its close button is up, a video only once it has paid
+// when the bot takes videos; the no-video dialog is dismissed.
+bool AutoPlayer::adActions() {
+    auto* ads = dynamic_cast<engine::LocalAdNetwork*>(&engine::Services::ads());
+    if (ads && ads->showing()) {
+        const bool video =
+            *ads->showing() == engine::AdFormat::Rewarded || *ads->showing() == engine::AdFormat::RewardedInterstitial;
+        if (video && options.watchAds && !ads->rewardGranted()) return true;
+        pressWhenReady("close ad", GameObject::Find("AdOverlay"), "AdCards/FullScreen/CloseButton");
+        return true;
+    }
+    return pressWhenReady("no video", GameObject::Find("NoVideoDialog"), "Card/OkButton");
+}
+
 void AutoPlayer::act() {
     MenuManger* mm = MenuManger::instancee;
     if (!mm) return;
@@ -303,6 +319,7 @@ void AutoPlayer::act() {
         leaveMatch();
         return;
     }
+    if (adActions()) return;
 
     // On a result panel (the run goes on): home, for the next match.
     if (resultShown() && !matchOpen_) {
@@ -310,6 +327,7 @@ void AutoPlayer::act() {
             if (pressWhenReady("home", panel, "Card/HomeButton")) return;
         return;
     }
+    if (options.watchAds && pressWhenReady("watch", mm->LastChancePanel, "Card/WatchButton")) return;
     if (pressWhenReady("not now", mm->LastChancePanel, "Card/notNowButtonForOther")) return;
     if (pressWhenReady("not now", mm->LastChancePanel, "Card/notNowButtonForBeat")) return;
     if (CutManager::instance && pressWhenReady("skip", CutManager::instance->CutCanvas, "Skip")) return;

@@ -62,6 +62,7 @@ private:
 
     // Acting, one gesture at a time and after a moment's look at the screen
     void act();
+    bool adActions();
     bool pressWhenReady(const std::string& key, engine::GameObject* root, const char* path);
     bool readyFor(const std::string& key);
     bool menuActions();

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/services/Services.h"
+#include "game/ads/AdController.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
 #include "game/presentation/ScoreBoardMenu.h"
@@ -275,7 +276,8 @@ void MenuManger::unlockStadium(int target) {
 
 void MenuManger::WatchAdToUnlockAllBats() {
     REWARDSTATE = REWARD::UNLOCK_ALLBATS;
-    engine::Services::ads().requestRewarded("UNLOCK_ALLBATS");
+    AdConstants::currentState = AdConstants::States::OnRewarded;
+    if (AdController* ads = AdController::instance) ads->ChangeState();
     trackAllBatsOffer("reward_button_clicked");
 }
 

@@ -1,4 +1,5 @@
 #include "game/match/Loft.h"
+#include "game/presentation/PanelAds.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -58,10 +59,7 @@ void Loft::CheckLoftAvailable() {
 
 void Loft::StartTimer() { arm(false); }
 
-void Loft::WatchAd() {
-    if (MenuManger* mm = MenuManger::instancee) mm->REWARDSTATE = MenuManger::REWARD::LOFT;
-    engine::Services::ads().requestRewarded("LOFT");
-}
+void Loft::WatchAd() { PanelAds::rewarded(MenuManger::REWARD::LOFT); }
 
 void Loft::CloseOffer() {
     setActive(watchAdPanel, false);

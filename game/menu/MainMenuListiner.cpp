@@ -1,4 +1,5 @@
 #include "game/menu/MainMenuListiner.h"
+#include "game/presentation/PanelAds.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -369,15 +370,9 @@ void MainMenuListiner::StadiumSelection() { switchTo(MS::ENRSELECTION); }
 
 // Ads, store and leaderboards
 
-void MainMenuListiner::watchVideo() {
-    if (MenuManger* mm = menu()) mm->REWARDSTATE = MenuManger::REWARD::COIN50;
-    engine::Services::ads().requestRewarded("COIN50");
-}
+void MainMenuListiner::watchVideo() { PanelAds::rewarded(MenuManger::REWARD::COIN50); }
 
-void MainMenuListiner::ShowStaticAd() {
-    // The main menu's full-screen slot is the app-open ad, which the ad placement decides on.
-    log()->info("main menu asks for its app-open ad");
-}
+void MainMenuListiner::ShowStaticAd() { PanelAds::adState(AdConstants::States::OnMainMenu); }
 
 void MainMenuListiner::rateus() {
     if (MenuManger* mm = menu()) mm->btn_rate();

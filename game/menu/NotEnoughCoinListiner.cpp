@@ -1,4 +1,5 @@
 #include "game/menu/NotEnoughCoinListiner.h"
+#include "game/presentation/PanelAds.h"
 
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
@@ -20,7 +21,4 @@ void NotEnoughCoinListiner::back() {
     if (MenuManger* mm = MenuManger::instancee) mm->changeState(mm->coinbackstate);
 }
 
-void NotEnoughCoinListiner::watchAd() {
-    if (MenuManger* mm = MenuManger::instancee) mm->REWARDSTATE = MenuManger::REWARD::COIN50;
-    engine::Services::ads().requestRewarded("COIN50");
-}
+void NotEnoughCoinListiner::watchAd() { PanelAds::rewarded(MenuManger::REWARD::COIN50); }

@@ -34,7 +34,7 @@ void BeatPanel::OnEnable() {
     GameConstants::saveTotalScore(GameConstants::totalScoreInBeatForThisMatch);
     postBest();
     PanelAds::showNativeBanner();
-    PanelAds::adState("OnGameOver");
+    PanelAds::adState(AdConstants::States::OnGameOver);
 }
 
 const char* BeatPanel::scoreBucket(int score) {

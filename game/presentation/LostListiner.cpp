@@ -27,7 +27,7 @@ void LostListiner::Awake() {
 
 void LostListiner::OnEnable() {
     PanelAds::showNativeBanner();
-    PanelAds::adState("OnGameOver");
+    PanelAds::adState(AdConstants::States::OnGameOver);
 }
 
 void LostListiner::OnDisable() { PanelAds::hideNativeBanner(); }

@@ -33,6 +33,6 @@ void OverCompletedInfoPanel::OnDisable() {
 
 void OverCompletedInfoPanel::close() { gameObject().SetActive(false); }
 
-void OverCompletedInfoPanel::adOnGameOver() { PanelAds::adState("OnGameOver"); }
+void OverCompletedInfoPanel::adOnGameOver() { PanelAds::adState(AdConstants::States::OnGameOver); }
 
 void OverCompletedInfoPanel::freeze() { engine::TimeScale::hold(engine::TimeHold::OverInfo, 0.0f); }

@@ -1,23 +1,23 @@
 #include "game/presentation/PanelAds.h"
 
-#include "engine/core/Log.h"
-#include "engine/services/Services.h"
+#include "game/ads/AdController.h"
 
-namespace {
-auto logger() { return engine::Log::get("ads"); }
-} // namespace
-
-void PanelAds::adState(const char* state) {
-    logger()->info("-------- ad state {} requested (no ad controller) --------", state);
+void PanelAds::adState(AdConstants::States state) {
+    AdConstants::currentState = state;
+    if (AdController* ads = AdController::instance) ads->ChangeState();
 }
 
-void PanelAds::showNativeBanner() { logger()->info("-------- native banner requested --------"); }
+void PanelAds::showNativeBanner() {
+    if (AdController* ads = AdController::instance) ads->showNativeBannerAd();
+}
 
-void PanelAds::hideNativeBanner() { engine::Services::ads().hideNativeBanner(); }
+void PanelAds::hideNativeBanner() {
+    if (AdController* ads = AdController::instance) ads->hideNativeBannerAd();
+}
 
 void PanelAds::rewarded(MenuManger::REWARD reward) {
     if (MenuManger* mm = MenuManger::instancee) mm->REWARDSTATE = reward;
-    engine::Services::ads().requestRewarded(MenuManger::name(reward));
+    adState(AdConstants::States::OnRewarded);
 }
 
-bool PanelAds::rewardedAvailable() { return engine::Services::ads().isOnline(); }
+bool PanelAds::rewardedAvailable() { return AdController::instance && AdController::instance->IsRewardedAdAvailable(); }

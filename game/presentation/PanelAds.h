@@ -1,16 +1,15 @@
 #pragma once
+#include "game/ads/AdConstants.h"
 #include "game/core/MenuManger.h"
 
-// The ad requests of the match panels. Banners and rewarded videos go to the ad network of
-// engine/services; the ad states (interstitial after a match, app-open on the menu) belong to an
-// ad controller this build does not have yet, so they are logged and play goes on.
+// The ad requests of the panels and watch buttons, passed to the ad controller (none in a
+// scene built without one: nothing is shown or paid).
 struct PanelAds {
-    // "OnGameOver", "OnMainMenu", ...
-    static void adState(const char* state);
+    static void adState(AdConstants::States state);
     static void showNativeBanner();
     static void hideNativeBanner();
-    // Records which reward the video pays, then asks the network for it.
+    // Records which reward the video pays, then asks for the video.
     static void rewarded(MenuManger::REWARD reward);
-    // Whether a rewarded video could play now: the network is reachable.
+    // Whether a rewarded video could play now.
     static bool rewardedAvailable();
 };

@@ -23,7 +23,7 @@ void PauseMenuListiner::Awake() {
     exposeMessage("onHome", [this] { onHome(); });
 }
 
-void PauseMenuListiner::OnEnable() { PanelAds::adState("OnMainMenu"); }
+void PauseMenuListiner::OnEnable() { PanelAds::adState(AdConstants::States::OnMainMenu); }
 
 void PauseMenuListiner::load() {
     if (engine::AudioSource* e = effect()) e->Pause();
@@ -34,7 +34,7 @@ void PauseMenuListiner::OnResume() {
     if (engine::AudioSource* e = effect()) e->UnPause();
     if (MenuManger* mm = MenuManger::instancee) mm->changeState(MenuManger::MenuState::HUD);
     engine::TimeScale::resumePlay();
-    PanelAds::adState("OnMainMenu");
+    PanelAds::adState(AdConstants::States::OnMainMenu);
     if (resumeCounter) resumeCounter->SetActive(true);
 }
 

@@ -57,7 +57,7 @@ void WinListiner::OnDisable() {
     Invoke(&WinListiner::hideBanner, 1.0f);
 }
 
-void WinListiner::adOnGameOver() { PanelAds::adState("OnGameOver"); }
+void WinListiner::adOnGameOver() { PanelAds::adState(AdConstants::States::OnGameOver); }
 
 void WinListiner::hideBanner() { PanelAds::hideNativeBanner(); }
 

@@ -6,6 +6,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/driver/Driver.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/ServiceConfig.h"
+#include "engine/services/Services.h"
+#include "game/ads/AdSetup.h"
+#include "game/ads/AdStateLine.h"
 #include "game/art/GameTextures.h"
 #include "game/audio/GameSounds.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -64,9 +69,51 @@ bool ballInFlight() {
 
 bool matchEnded() { return GameManager::instance && !GameManager::instance->isGameRunning; }
 
+engine::LocalAdNetwork& localAds() {
+    auto* ads = dynamic_cast<engine::LocalAdNetwork*>(&engine::Services::ads());
+    if (!ads) throw engine::DriverFailure("the ads are not the local network's; a script cannot close them");
+    return *ads;
+}
+
+// A player's hand on the showing ad: wait for its close button, or for a video's reward.
+void adCommand(engine::Driver& d, const engine::Driver::Command& c) {
+    engine::LocalAdNetwork& ads = localAds();
+    if (c.args[0] == "fill") {
+        engine::ServiceConfig::set(c.args[1], c.args[2]);
+        return;
+    }
+    if (!ads.showing()) throw engine::DriverFailure("no ad is showing");
+    const bool watch = c.args[0] == "watch";
+    const bool video =
+        *ads.showing() == engine::AdFormat::Rewarded || *ads.showing() == engine::AdFormat::RewardedInterstitial;
+    if (watch && !video) throw engine::DriverFailure("the ad showing is not a rewarded video");
+    const long limit = std::lround(60.0 * 2.0 * engine::LocalAdNetwork::kVideoSeconds);
+    for (long i = 0; i < limit && (watch ? !ads.rewardGranted() : !ads.closeOffered()); ++i) d.stepFrame();
+    if (!ads.closeOffered() || (watch && !ads.rewardGranted())) throw engine::DriverFailure("the ad offers no way out");
+    ads.close();
+    d.stepFrame();
+}
+
+void addAdCommands(engine::Driver& d) {
+    d.addCommand(
+        "ad",
+        [](const engine::Driver::Command& c) {
+            engine::Driver::expectArgs(c, 1, 3);
+            const std::string& v = c.args[0];
+            if (v == "fill") {
+                if (c.args.size() != 3 || c.args[1].rfind("adFill", 0) != 0)
+                    throw std::invalid_argument("ad fill takes a setting adFill<Format> and a rule");
+            } else if ((v != "close" && v != "watch") || c.args.size() != 1) {
+                throw std::invalid_argument("ad takes close, watch or fill KEY RULE");
+            }
+        },
+        [&d](const engine::Driver::Command& c) { adCommand(d, c); });
+}
+
 } // namespace
 
 void CricketGame::addDriverCommands(engine::Driver& d) {
+    addAdCommands(d);
     using C = engine::Driver::Command;
     d.addCommand(
         "ball",
@@ -140,6 +187,7 @@ void CricketGame::registerMenuScenes() {
     });
     engine::SceneManager::registerScene(SceneNames::MainMenu, [] {
         MainMenuScene::build(authoredData());
+        AdSetup::ensure();
         if (gLaunch) {
             engine::GameObject::Create("MatchLauncher")->AddComponent<MatchLauncher>()->request = *gLaunch;
             gLaunch.reset();
@@ -161,6 +209,7 @@ std::string CricketGame::stateLine() {
     } else {
         for (const char* k : {"state", "prev", "temp", "mode", "higherMode", "REWARDSTATE"}) j[k] = nullptr;
     }
+    j["ads"] = AdStateLine::ads();
     j["match"] = MatchStateLine::match();
     j["scorecard"] = MatchStateLine::scorecard();
     nlohmann::json prefs = nlohmann::json::object();
@@ -191,6 +240,7 @@ void CricketGame::setUp(const GameOptions& options) {
         AutoPlayOptions bot;
         if (options.skill) bot.skill = *options.skill;
         bot.matches = options.matches;
+        bot.watchAds = options.watchAds;
         bot.startsFirstMatch = options.match.empty();
         if (options.overs) bot.overs = *options.overs;
         bot.difficulty = options.difficulty;

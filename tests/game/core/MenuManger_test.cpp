@@ -166,9 +166,10 @@ TEST_F(MenuMangerTest, AllBatsOfferCanBeDeclinedForGood) {
     mm.CloseButtonClickedOnAllBatUnlockPanel();
     EXPECT_EQ(PlayerPrefs::GetInt("OneTimeBatsPanel"), 1);
     EXPECT_FALSE(mm.allBatsUnlockingPanel->activeSelf());
-    EXPECT_EQ(services.calls, (std::vector<std::string>{
-                                  "rewarded:UNLOCK_ALLBATS", "firebase:UnlockBats unlockBatState=reward_button_clicked",
-                                  "showBanner", "firebase:UnlockBats unlockBatState=close_button_clicked"}));
+    EXPECT_EQ(services.calls,
+              (std::vector<std::string>{"firebase:ad_rewarded", "show:rewarded",
+                                        "firebase:UnlockBats unlockBatState=reward_button_clicked", "showBanner",
+                                        "firebase:UnlockBats unlockBatState=close_button_clicked"}));
 }
 
 TEST_F(MenuMangerTest, ScorecardStartsWithTheBattingSidesNames) {

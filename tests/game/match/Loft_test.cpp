@@ -105,7 +105,7 @@ TEST_F(LoftTest, LastLoftLeavesTheVideoOfferWhichEarnsAnother) {
     services.calls.clear();
     ASSERT_TRUE(click("Canvas/HUDPanel/watchAdPanel/Card/WatchButton"));
     EXPECT_EQ(mm->REWARDSTATE, MenuManger::REWARD::LOFT);
-    EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "rewarded:LOFT"), services.calls.end());
+    EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "show:rewarded"), services.calls.end());
 
     loft->GaveRewardToUser();
     EXPECT_EQ(pref("LoftCounter"), 1);

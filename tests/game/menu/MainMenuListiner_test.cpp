@@ -317,9 +317,10 @@ TEST_F(MainMenuTest, StoreLeaderboardAndVideoButtons) {
     ASSERT_TRUE(click("MainMenuPanel/ModeContent/extraObject/LeaderboardButton"));
     ASSERT_TRUE(click("MainMenuPanel/ModeContent/extraObject/RateButton"));
     listener(mm).OpenGameOnPlayStore("com.example.other");
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"rewarded:COIN50", "leaderboard:board_best_score",
-                                                        "store:com.fingerstrike.cricket", "store:com.example.other",
-                                                        "firebase:CrossPromo CrossPromoClicked=OnModeSelection"}));
+    EXPECT_EQ(services.calls,
+              (std::vector<std::string>{"firebase:ad_rewarded", "show:rewarded", "leaderboard:board_best_score",
+                                        "store:com.fingerstrike.cricket", "store:com.example.other",
+                                        "firebase:CrossPromo CrossPromoClicked=OnModeSelection"}));
     EXPECT_EQ(pref("RATE"), 1);
 }
 

@@ -167,11 +167,12 @@ TEST_F(MenuStateMachineTest, ProPassesThroughToTheBeatResult) {
 }
 
 TEST_F(MenuStateMachineTest, BeatOffersTheLastChanceFirstAndOpensTheLeaderboardOnce) {
-    // The beat panel's own score posts and analytics are its panel's business, not the switch's.
+    // The beat panel's own score posts, analytics and medium rectangle are its panel's business,
+    // not the switch's.
     auto switchCalls = [this] {
         std::vector<std::string> out;
         for (const std::string& c : services.calls)
-            if (c.rfind("custom:", 0) != 0 && c.rfind("post:", 0) != 0) out.push_back(c);
+            if (c.rfind("custom:", 0) != 0 && c.rfind("post:", 0) != 0 && c != "showNativeBanner") out.push_back(c);
         return out;
     };
     services.online = true;

@@ -114,7 +114,7 @@ TEST_F(WinListinerTest, ShowsTheResultAndTheDoubleRewardVideoPaysAgain) {
 
     ASSERT_TRUE(click("WinPanel/Card/WatchButton"));
     EXPECT_EQ(mm->REWARDSTATE, MenuManger::REWARD::DOUBLEREWARD);
-    EXPECT_EQ(services.calls.back(), "rewarded:DOUBLEREWARD");
+    EXPECT_EQ(services.calls.back(), "show:rewarded");
     mm->WinPanel->SendMessage("GaveRewardToUser");
     EXPECT_EQ(pref("myCoin"), 50);
     EXPECT_EQ(text("WinPanel/Card/CoinBox/coinText"), "50");

@@ -3,7 +3,10 @@
 #include "../support/MatchSceneFixture.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/LocalAdOverlay.h"
 #include "engine/ui/UiBindings.h"
+#include "game/ads/PluginCallBacksManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,6 +54,11 @@ protected:
 
 TEST_F(ShippedBindingsTest, EveryLayoutMessageHasAReceiverOnItsTarget) {
     loadMatch(MenuManger::GAMEMODE::OFF);
+    // The ads' layouts are built when an ad or the no-video dialog first shows: show both.
+    engine::LocalAdNetwork network;
+    engine::LocalAdOverlay::create(network);
+    ASSERT_NE(PluginCallBacksManager::instance, nullptr);
+    PluginCallBacksManager::instance->NoRewardedVideo();
     std::vector<std::string> broken;
     std::set<std::string> layoutsSeen;
     for (engine::UiBindings* control : everyWith<engine::UiBindings>()) {

@@ -11,6 +11,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
+#include "game/ads/AdController.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/presentation/ScoreBoardMenu.h"
@@ -25,17 +26,28 @@
 struct ServiceLog {
     std::vector<std::string> calls;
     bool online = false;
+    bool videoReady = true; // a rewarded video is ready; the other full-screen formats never are
 };
 
+// Records the requests; a shown ad stays up until the test says otherwise.
 class RecordingAds : public engine::AdNetwork {
 public:
     explicit RecordingAds(ServiceLog& l) : log(l) {}
     bool isOnline() const override { return log.online; }
-    void showBanner() override { log.calls.push_back("showBanner"); }
-    void hideBanner() override { log.calls.push_back("hideBanner"); }
-    void hideNativeBanner() override { log.calls.push_back("hideNativeBanner"); }
+    void setListener(engine::AdListener*) override {}
+    void initialise(std::function<void()> ready) override { ready(); }
+    void load(engine::AdFormat) override {}
+    bool isReady(engine::AdFormat f) const override {
+        return log.videoReady && (f == engine::AdFormat::Rewarded || f == engine::AdFormat::RewardedInterstitial);
+    }
+    void show(engine::AdFormat f) override { log.calls.push_back(std::string("show:") + engine::adFormatName(f)); }
+    void showBanner(engine::BannerSlot s) override {
+        log.calls.push_back(s == engine::BannerSlot::MediumRect ? "showNativeBanner" : "showBanner");
+    }
+    void hideBanner(engine::BannerSlot s) override {
+        log.calls.push_back(s == engine::BannerSlot::MediumRect ? "hideNativeBanner" : "hideBanner");
+    }
     void showRatePrompt() override { log.calls.push_back("ratePrompt"); }
-    void requestRewarded(const std::string& p) override { log.calls.push_back("rewarded:" + p); }
     ServiceLog& log;
 };
 
@@ -94,6 +106,8 @@ protected:
         engine::PlayerPrefs::close();
         engine::PlayerPrefs::DeleteAll();
         MenuManger::instancee = nullptr;
+        AdController::resetForNewRun();
+        AdConstants::adDelay = 0; // a video may follow at once; pacing has its own tests
         GameConstants::isAvailedChance = false;
         GameConstants::rateUsCount = 0;
         engine::Application::quitRequested = false;

@@ -1,0 +1,19 @@
+#include "game/customisation/NoAvailableAd.h"
+
+#include "engine/core/GameObject.h"
+#include "game/ads/AdController.h"
+
+void NoAvailableAd::Awake() {
+    exposeMessage("close", [this] { close(); });
+}
+
+void NoAvailableAd::OnEnable() {
+    if (AdController* ads = AdController::instance) ads->ShowBannerAd(AdController::BannerAdTypes::NATIVE, false);
+}
+
+void NoAvailableAd::OnDisable() {
+    if (AdController* ads = AdController::instance) ads->HideMRec();
+    engine::GameObject::Destroy(&gameObject());
+}
+
+void NoAvailableAd::close() { gameObject().SetActive(false); }
