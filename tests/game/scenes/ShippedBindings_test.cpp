@@ -55,7 +55,8 @@ protected:
 TEST_F(ShippedBindingsTest, EveryLayoutMessageHasAReceiverOnItsTarget) {
     loadMatch(MenuManger::GAMEMODE::OFF);
     // The ads' layouts are built when an ad or the no-video dialog first shows: show both.
-    engine::LocalAdNetwork network;
+    // The overlay outlives this test's scene (it survives loads), so its network must too.
+    static engine::LocalAdNetwork network;
     engine::LocalAdOverlay::create(network);
     ASSERT_NE(PluginCallBacksManager::instance, nullptr);
     PluginCallBacksManager::instance->NoRewardedVideo();
