@@ -196,8 +196,10 @@ void GameManager::UpdateScore(int n) {
         auto entry = [&](int index) -> Entry& { return board->entries.at(static_cast<size_t>(index)); };
         if (n == -5) showSplash(6);
         if (n != -5) {
-            if (!bowlingMode() && n == 6) GameConstants::saveSix(GameConstants::getSix() + 1);
-            if (!bowlingMode() && n == 4) GameConstants::saveFour(GameConstants::getFour() + 1);
+            if (!bowlingMode() && n == 6)
+                GameConstants::saveSix(GameConstants::addSaturated(GameConstants::getSix(), 1));
+            if (!bowlingMode() && n == 4)
+                GameConstants::saveFour(GameConstants::addSaturated(GameConstants::getFour(), 1));
             if (n != 0) {
                 if (MenuManger::instancee) MenuManger::instancee->mscore = score;
                 showSplash(showScore == 3 ? 3 : n);
