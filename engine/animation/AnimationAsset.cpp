@@ -31,6 +31,9 @@ nlohmann::json AnimationAsset::read(const std::filesystem::path& file) {
     } catch (const nlohmann::json::parse_error& e) {
         // what() carries "at line L, column C".
         throw AnimationAssetError(file.string() + ": " + e.what());
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number too large for a double is reported apart from syntax errors.
+        throw AnimationAssetError(file.string() + ": " + e.what());
     }
 }
 

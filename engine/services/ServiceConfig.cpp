@@ -22,6 +22,8 @@ void ServiceConfig::load(const std::filesystem::path& file) {
         doc = nlohmann::json::parse(in);
     } catch (const nlohmann::json::parse_error& e) {
         throw std::runtime_error(file.string() + ": " + e.what());
+    } catch (const nlohmann::json::out_of_range& e) { // a number too large for a double
+        throw std::runtime_error(file.string() + ": " + e.what());
     }
     if (!doc.is_object()) throw std::runtime_error(file.string() + ": expected an object of strings");
     for (const auto& [key, value] : doc.items()) {

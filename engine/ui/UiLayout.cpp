@@ -433,6 +433,9 @@ GameObject* UiLayout::parse(const std::string& text, const std::string& sourceNa
         if (size_t at = what.find("column "); at != std::string::npos)
             if (size_t colon = what.find(": ", at); colon != std::string::npos) what = what.substr(colon + 2);
         throw UiLayoutError(sourceName + ":" + position(text, e.byte) + ": " + what);
+    } catch (const json::out_of_range& e) {
+        // A number too large for a double is reported apart from syntax errors, without a place.
+        throw UiLayoutError(sourceName + ": " + e.what());
     }
     Builder b(sourceName);
     try {

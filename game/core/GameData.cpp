@@ -97,6 +97,8 @@ json readFile(const std::filesystem::path& dataDir, const std::string& file) {
         return json::parse(in);
     } catch (const json::parse_error& e) {
         throw GameDataError(file + ": malformed JSON: " + e.what());
+    } catch (const json::out_of_range& e) { // a number too large for a double
+        throw GameDataError(file + ": malformed JSON: " + e.what());
     }
 }
 
