@@ -14,6 +14,12 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
 cmake --build "$build" --target fuzzers -j"${BUILD_JOBS:-6}" >/dev/null
 
 export SDL_AUDIODRIVER=dummy
+# The targets write their inputs to files; in memory, a store's synchronous writes cost nothing.
+scratch_root=/tmp
+[[ -d /dev/shm && -w /dev/shm ]] && scratch_root=/dev/shm
+TMPDIR="$(mktemp -d "$scratch_root/cricket-fuzz.XXXXXX")"
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 mkdir -p "$build/artifacts" "$build/logs"
 run() {
     local name="$1" work="$build/corpus/$1"

@@ -200,7 +200,10 @@ private:
     }
 
     ReadResult load() {
-        Statement exists(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+        // SQLite reads its schema's words in any case, so the look-up does too: a table it uses
+        // must not be taken for a missing one.
+        Statement exists(
+            db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' COLLATE NOCASE AND name = 'prefs' COLLATE NOCASE");
         if (!exists.prepared()) return sqliteError(exists.prepareResult());
         const int found = exists.step();
         if (found == SQLITE_DONE) return ReadResult::ok; // a new file

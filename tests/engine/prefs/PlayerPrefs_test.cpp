@@ -332,6 +332,25 @@ INSTANTIATE_TEST_SUITE_P(PlayerPrefsTest, UnreadableFileTest,
                                            UnreadableCase{"DamagedHeader", damagedHeader, false}),
                          [](const auto& c) { return std::string(c.param.name); });
 
+// SQLite takes its schema's words in any case; so must the store, or it shows a fresh start while
+// the file keeps the player's values.
+TEST_F(PlayerPrefsTest, SchemaWordsInAnotherCaseStillReadTheValues) {
+    PlayerPrefs::open(file);
+    PlayerPrefs::SetInt("myCoin", 20);
+    PlayerPrefs::close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "PRAGMA writable_schema=ON; UPDATE sqlite_master SET type = 'tAble' WHERE name = 'prefs'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    PlayerPrefs::open(file);
+    EXPECT_EQ(PlayerPrefs::GetInt("myCoin"), 20);
+    EXPECT_TRUE(filesContaining(dir, "corrupt").empty());
+}
+
 // A header byte that lets SQLite read the file but never write it: the values are kept and go to a
 // fresh file, so later saves reach the disk again.
 TEST_F(PlayerPrefsTest, ReadOnlyHeaderKeepsTheValuesInAFreshFile) {
