@@ -54,6 +54,9 @@ JsonFile JsonFile::parse(const std::string& text, const std::string& sourceName)
         if (size_t at = what.find("column "); at != std::string::npos)
             if (size_t colon = what.find(": ", at); colon != std::string::npos) what = what.substr(colon + 2);
         throw JsonError(sourceName + ":" + position(text, e.byte) + ": " + what);
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number too large for a double is reported apart from syntax errors, without a place.
+        throw JsonError(sourceName + ": " + e.what());
     }
 }
 

@@ -14,6 +14,8 @@
 #include <set>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -180,18 +182,28 @@ private:
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         // A file that is not a database only shows it at the first statement.
         Statement check(db_, "PRAGMA quick_check");
-        if (!check.prepared()) return sqliteError(check.prepareResult());
+        if (!check.prepared()) return contentError(check.prepareResult());
         const int step = check.step();
-        if (step != SQLITE_ROW) return sqliteError(step);
+        if (step != SQLITE_ROW) return contentError(step);
         if (const std::string verdict = check.text(0); verdict != "ok") {
             error_ = "integrity check: " + verdict;
             return ReadResult::unreadable;
         }
-        return load();
+        const ReadResult loaded = load();
+        // A header that allows reading only (a damaged write-version byte) would keep every later
+        // save from the disk; what the file holds is in memory now and goes to a fresh file.
+        if (loaded == ReadResult::ok && sqlite3_db_readonly(db_, "main") == 1 && ::access(file_.c_str(), W_OK) == 0) {
+            error_ = "its header allows no writes";
+            return ReadResult::unreadable;
+        }
+        return loaded;
     }
 
     ReadResult load() {
-        Statement exists(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+        // SQLite reads its schema's words in any case, so the look-up does too: a table it uses
+        // must not be taken for a missing one.
+        Statement exists(
+            db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' COLLATE NOCASE AND name = 'prefs' COLLATE NOCASE");
         if (!exists.prepared()) return sqliteError(exists.prepareResult());
         const int found = exists.step();
         if (found == SQLITE_DONE) return ReadResult::ok; // a new file
@@ -308,6 +320,13 @@ private:
     ReadResult sqliteError(int rc) {
         error_ = sqlite3_errmsg(db_);
         return classify(rc);
+    }
+
+    // At the first statement a damaged header (an unknown schema format: "unsupported file
+    // format") is a plain error; access problems have codes of their own and keep the file.
+    ReadResult contentError(int rc) {
+        const ReadResult result = sqliteError(rc);
+        return (rc & 0xff) == SQLITE_ERROR ? ReadResult::unreadable : result;
     }
 
     bool recordError() {

@@ -1,7 +1,13 @@
 #include "game/core/GameConstants.h"
 
+#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 using engine::PlayerPrefs;
 
@@ -13,6 +19,19 @@ std::string indexed(const char* prefix, int32_t i) { return prefix + std::to_str
 void write(const std::string& key, int32_t value) {
     PlayerPrefs::SetInt(key, value);
     PlayerPrefs::Save();
+}
+
+// The coin balance as stored, with a negative one read as none. The labels read it every time a
+// panel opens, so a bad value is reported once, not on every read.
+int32_t storedBalance(int32_t absent) {
+    const int32_t stored = PlayerPrefs::GetInt("myCoin", absent);
+    if (stored >= 0) return stored;
+    static std::optional<int32_t> reported;
+    if (reported != stored) {
+        engine::Log::get("core")->warn("stored coin balance \"myCoin\" = {} is negative; read as 0", stored);
+        reported = stored;
+    }
+    return 0;
 }
 
 } // namespace
@@ -31,15 +50,21 @@ void GameConstants::saveDifficulty(int32_t target) { write("DIFFICULTY", target)
 int32_t GameConstants::getOver() { return PlayerPrefs::GetInt("over", 2); }
 void GameConstants::saveOver(int32_t target) { write("over", target); }
 
+int32_t GameConstants::addSaturated(int32_t a, int32_t b) {
+    const int64_t sum = int64_t{a} + int64_t{b};
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 // Coins and scores
 // A fresh install shows 5 coins, yet the first credit counts from 0.
-int32_t GameConstants::getCoin() { return PlayerPrefs::GetInt("myCoin", 5); }
-void GameConstants::saveCoin(int32_t target) { write("myCoin", PlayerPrefs::GetInt("myCoin", 0) + target); }
+int32_t GameConstants::getCoin() { return storedBalance(5); }
+void GameConstants::saveCoin(int32_t target) { write("myCoin", addSaturated(storedBalance(0), target)); }
 int32_t GameConstants::getBest() { return PlayerPrefs::GetInt("myBest", 0); }
 void GameConstants::saveBest(int32_t target) { write("myBest", target); }
 int32_t GameConstants::getTotalScore() { return PlayerPrefs::GetInt("TotalScoreBeatInYourBest", 0); }
 void GameConstants::saveTotalScore(int32_t target) {
-    const int32_t total = getTotalScore() + target;
+    const int32_t total = addSaturated(getTotalScore(), target);
     write("TotalScoreBeatInYourBest", total);
     engine::Services::social().postScore("TotalScore", total);
 }
@@ -88,7 +113,7 @@ bool GameConstants::isworldcuplevelUnlock(int32_t i) {
 }
 void GameConstants::unlockworldcupLevel(int32_t i) { write(indexed("worldcupLEVEL", i), 1); }
 int32_t GameConstants::getMatch(int32_t item) { return PlayerPrefs::GetInt(indexed("MATCH", item), 0); }
-void GameConstants::AddMatch(int32_t target) { write(indexed("MATCH", target), getMatch(target) + 1); }
+void GameConstants::AddMatch(int32_t target) { write(indexed("MATCH", target), addSaturated(getMatch(target), 1)); }
 int32_t GameConstants::getMatchWinStatus(int32_t level) { return PlayerPrefs::GetInt(indexed("MATCHWINBY", level), 0); }
 void GameConstants::saveMatchWinStatus(int32_t level, int32_t team) { write(indexed("MATCHWINBY", level), team); }
 

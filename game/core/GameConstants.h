@@ -33,9 +33,12 @@ public:
     static int32_t getOver();
     static void saveOver(int32_t target);
 
-    // Coins and scores
+    // Counters stop at the ends of a 32-bit int instead of wrapping round to the other sign.
+    static int32_t addSaturated(int32_t a, int32_t b);
+
+    // Coins and scores. A negative stored balance (an edited or damaged store) reads as 0.
     static int32_t getCoin();
-    static void saveCoin(int32_t target); // adds; negative to spend
+    static void saveCoin(int32_t target); // adds, saturating; negative to spend
     static int32_t getBest();
     static void saveBest(int32_t target);
     static int32_t getTotalScore();

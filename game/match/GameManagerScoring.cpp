@@ -193,8 +193,10 @@ void GameManager::UpdateScore(int n) {
         auto entry = [&](int index) -> Entry& { return board->entries.at(static_cast<size_t>(index)); };
         if (n == -5) showSplash(BallOutcome::Six);
         if (n != -5) {
-            if (!bowlingMode() && n == 6) GameConstants::saveSix(GameConstants::getSix() + 1);
-            if (!bowlingMode() && n == 4) GameConstants::saveFour(GameConstants::getFour() + 1);
+            if (!bowlingMode() && n == 6)
+                GameConstants::saveSix(GameConstants::addSaturated(GameConstants::getSix(), 1));
+            if (!bowlingMode() && n == 4)
+                GameConstants::saveFour(GameConstants::addSaturated(GameConstants::getFour(), 1));
             if (n != 0) {
                 if (MenuManger::instancee) MenuManger::instancee->mscore = score;
                 showSplash(flow.outcome() == BallOutcome::Wide ? BallOutcome::Wide : outcomeOfCode(n));

@@ -132,7 +132,8 @@ void MenuManger::beatSteps(MS old, bool full) {
     }
     refresh(beatPanel, PanelCall::load);
     state = MS::BEAT;
-    if (full && GameConstants::getRate() != -1) GameConstants::saveRate(GameConstants::getRate() + 1);
+    if (full && GameConstants::getRate() != -1)
+        GameConstants::saveRate(GameConstants::addSaturated(GameConstants::getRate(), 1));
 }
 
 // One row of the state table. Rows that record `prev` together with `state` do so after their

@@ -24,7 +24,7 @@ void PromotionalMenuListiner::gotogame() {
     AnalyticsManager::Instance()->customEvent("Promotion ", {{"Game Package ", targetlink}});
     if (MenuManger* mm = MenuManger::instancee) GameConstants::DoPromoDone(mm->currentIndex);
     engine::Services::store().openStorePage(targetlink);
-    GameConstants::saveBest(GameConstants::getBest() + 5);
+    GameConstants::saveBest(GameConstants::addSaturated(GameConstants::getBest(), 5));
     toBeat();
 }
 

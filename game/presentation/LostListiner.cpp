@@ -39,7 +39,7 @@ void LostListiner::load() {
     if (balls) balls->text = MatchSummary::overs();
     if (margin) margin->text = MatchSummary::margin(false);
     if (coinText) coinText->text = std::to_string(GameConstants::getCoin());
-    GameConstants::saveMatchLose(GameConstants::getMatchLose() + 1);
+    GameConstants::saveMatchLose(GameConstants::addSaturated(GameConstants::getMatchLose(), 1));
     MenuManger* mm = MenuManger::instancee;
     if (quitCupButton) quitCupButton->SetActive(mm && mm->mode == GM::TOURNAMENT);
     if (mm && (mm->mode == GM::LEVELS_BAT || mm->mode == GM::LEVELS_BALL)) levelProgress();

@@ -101,7 +101,7 @@ void WinListiner::levelProgress() {
         GameConstants::AddMatch(GameConstants::getEnemySelectedTeam());
     }
     GameConstants::saveMatchWinStatus(level, GameConstants::getMySelectedTeam());
-    GameConstants::saveMatchWin(GameConstants::getMatchWin() + 1);
+    GameConstants::saveMatchWin(GameConstants::addSaturated(GameConstants::getMatchWin(), 1));
     AnalyticsManager::Instance()->customEvent("LevelNumber", {{"LevelCompleted", std::to_string(level)}});
     if (mm.higherMode == GM::LEVELMODE) {
         if (GameConstants::GetLevelMapPref() < level + 1) {

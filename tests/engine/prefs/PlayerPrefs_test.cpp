@@ -281,6 +281,17 @@ void truncatedDatabase(const fs::path& file) {
     ASSERT_GT(size, 8u * 4096);
     fs::resize_file(file, 3 * 4096 + 100);
 }
+// A real database whose header names a schema format SQLite does not know (one damaged byte):
+// every statement fails with a plain error, as if the file were locked out for good.
+void damagedHeader(const fs::path& file) {
+    PlayerPrefs::open(file);
+    PlayerPrefs::SetInt("myCoin", 20);
+    PlayerPrefs::close();
+    std::string bytes = readBytes(file);
+    ASSERT_GT(bytes.size(), 48u);
+    bytes[47] = 9; // schema format number, offset 44, big-endian
+    writeBytes(file, bytes);
+}
 
 class UnreadableFileTest : public PlayerPrefsTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
@@ -317,8 +328,54 @@ TEST_P(UnreadableFileTest, IsMovedAsideAndTheGameGoesOnFresh) {
 INSTANTIATE_TEST_SUITE_P(PlayerPrefsTest, UnreadableFileTest,
                          ::testing::Values(UnreadableCase{"GarbageBytes", garbage, true},
                                            UnreadableCase{"AnotherFormat", otherFormat, false},
-                                           UnreadableCase{"TruncatedDatabase", truncatedDatabase, false}),
+                                           UnreadableCase{"TruncatedDatabase", truncatedDatabase, false},
+                                           UnreadableCase{"DamagedHeader", damagedHeader, false}),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// SQLite takes its schema's words in any case; so must the store, or it shows a fresh start while
+// the file keeps the player's values.
+TEST_F(PlayerPrefsTest, SchemaWordsInAnotherCaseStillReadTheValues) {
+    PlayerPrefs::open(file);
+    PlayerPrefs::SetInt("myCoin", 20);
+    PlayerPrefs::close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "PRAGMA writable_schema=ON; UPDATE sqlite_master SET type = 'tAble' WHERE name = 'prefs'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    PlayerPrefs::open(file);
+    EXPECT_EQ(PlayerPrefs::GetInt("myCoin"), 20);
+    EXPECT_TRUE(filesContaining(dir, "corrupt").empty());
+}
+
+// A header byte that lets SQLite read the file but never write it: the values are kept and go to a
+// fresh file, so later saves reach the disk again.
+TEST_F(PlayerPrefsTest, ReadOnlyHeaderKeepsTheValuesInAFreshFile) {
+    PlayerPrefs::open(file);
+    PlayerPrefs::SetInt("myCoin", 20);
+    PlayerPrefs::SetString("PlayerName", "Ravi");
+    PlayerPrefs::close();
+    std::string bytes = readBytes(file);
+    ASSERT_GT(bytes.size(), 19u);
+    bytes[18] = 44; // write version: one this SQLite does not know
+    writeBytes(file, bytes);
+    logText.str("");
+
+    PlayerPrefs::open(file);
+    EXPECT_EQ(PlayerPrefs::GetInt("myCoin"), 20);
+    EXPECT_EQ(filesContaining(dir, "prefs.db.corrupt-").size(), 1u);
+    EXPECT_EQ(errorLines(), 1) << logText.str();
+    PlayerPrefs::SetInt("myCoin", 40);
+    PlayerPrefs::Save();
+    PlayerPrefs::close();
+    PlayerPrefs::open(file);
+    EXPECT_EQ(PlayerPrefs::GetInt("myCoin"), 40);
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Ravi");
+    EXPECT_EQ(errorLines(), 1) << logText.str();
+}
 
 // Runs as root, where permissions do not stop writes: a parent that is a file does.
 TEST_F(PlayerPrefsTest, UnwritableFolderKeepsValuesInMemoryLogsOnceAndRetries) {

@@ -132,6 +132,8 @@ TEST_F(UiLayoutTest, BrokenFilesNameTheFileAndThePlace) {
         {R"({"name": "P", "button": {"onClick": {"message": "go"}}})",
          ": /button/onClick/target: a message needs a target"},
         {R"({"rect": {}})", ": /name: every node needs a name"},
+        // A number beyond a double is not a syntax error to the reader, but the file is as broken.
+        {R"({"name": "P", "scale": [1e999, 1]})", ": [json.exception.out_of_range.406] number overflow"},
     };
     for (const auto& c : cases) {
         const std::string m = errorOf("ui_bad.json", c.text);

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
+#include "../../engine/core/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include <unistd.h>
@@ -358,6 +360,58 @@ TEST_F(GameConstantsTest, StartOpensTheFirstLevelOfTheMapOnlyWhenAbsent) {
         EXPECT_EQ(PlayerPrefs::GetInt("LevelMapPref", -1), stored.value_or(1));
         engine::World::get().clear();
     }
+}
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+
+TEST(GameConstantsArithmetic, AddSaturatedStopsAtTheEndsInsteadOfWrapping) {
+    struct Case {
+        int32_t a, b, sum;
+    };
+    const Case cases[] = {
+        {kMax, 20, kMax},      {kMax - 5, 20, kMax}, {kMax - 20, 20, kMax}, {kMax, kMax, kMax}, {kMin, -1, kMin},
+        {kMin + 3, -10, kMin}, {kMin, kMin, kMin},   {kMax, kMin, -1},      {-30, 20, -10},     {0, 0, 0},
+        {kMax, -1, kMax - 1},  {kMin, 1, kMin + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + " + " + std::to_string(c.b));
+        EXPECT_EQ(GameConstants::addSaturated(c.a, c.b), c.sum);
+        EXPECT_EQ(GameConstants::addSaturated(c.b, c.a), c.sum);
+    }
+}
+
+// Every counter the game adds to, taken to the top of its range and added to once more.
+TEST_F(GameConstantsTest, CountersAtTheTopStayThereWhenAddedTo) {
+    struct Case {
+        const char* key;
+        std::function<void()> add;
+    };
+    const Case cases[] = {
+        {"myCoin", [] { GameConstants::saveCoin(20); }},
+        {"TotalScoreBeatInYourBest", [] { GameConstants::saveTotalScore(36); }},
+        {"MATCH3", [] { GameConstants::AddMatch(3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt(c.key, kMax);
+        c.add();
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key), kMax);
+    }
+}
+
+TEST_F(GameConstantsTest, NegativeStoredBalanceReadsAsZeroWithOneWarning) {
+    LogCapture log("core");
+    PlayerPrefs::SetInt("myCoin", -2147483629);
+    EXPECT_EQ(GameConstants::getCoin(), 0);
+    EXPECT_EQ(GameConstants::getCoin(), 0);
+    EXPECT_EQ(static_cast<int>(log.at("warning").size()), 1) << log.text();
+    EXPECT_NE(log.text().find("myCoin"), std::string::npos) << log.text();
+    // A credit counts from 0, not from the bad balance.
+    GameConstants::saveCoin(20);
+    EXPECT_EQ(GameConstants::getCoin(), 20);
+    EXPECT_EQ(static_cast<int>(log.at("warning").size()), 1) << log.text();
 }
 
 } // namespace
