@@ -10,6 +10,7 @@
 #include "game/ads/AdSoundPause.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/ads/PluginCallBacksManager.h"
+#include "game/remote/DeviceSettingsManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,8 @@ void AdController::OnDestroy() {
 }
 
 void AdController::StartAdController() {
+    // The device tier decides the format switches and adDelay before the first load.
+    if (DeviceSettingsManager* device = DeviceSettingsManager::instance) device->ApplyDeviceSettings();
     engine::Services::ads().initialise([this] {
         isSdkInitialized = true;
         for (AdFormat f : kControllerFormats) {

@@ -6,8 +6,11 @@
 #include "engine/services/Services.h"
 #include "engine/ui/UiLayout.h"
 #include "game/ads/AdController.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
 #include "game/customisation/NoAvailableAd.h"
+#include "game/customisation/RewardedAdCounter.h"
+#include "game/customisation/RewardedAdCounterForAvatars.h"
 #include "game/customisation/WatchAdToGetFreeCoins.h"
 #include "game/match/GameManager.h"
 #include "game/match/Loft.h"
@@ -29,6 +32,7 @@ auto& log() {
 
 // The umpire's no-ball signal runs this long before play resumes.
 constexpr float kNoBallSignalSeconds = 2.0f;
+constexpr int32_t kAllBats = 8;
 
 template <class T>
 T* on(engine::GameObject* panel) {
@@ -109,6 +113,25 @@ bool PluginCallBacksManager::pay(MenuManger& mm, R reward) {
             return true;
         }
         break;
+    case R::AVATAR:
+        if (auto* a = RewardedAdCounterForAvatars::instance) {
+            a->GaveRewardToUser();
+            return true;
+        }
+        break;
+    case R::ALLSTADIUMS:
+        if (auto* c = on<RewardedAdCounter>(mm.rewardedAdCounter)) {
+            c->GaveRewardToUser1();
+            return true;
+        }
+        break;
+    case R::KITSUNLOCK:
+        if (auto* c = RewardedAdCounter::firstActive()) {
+            c->GaveRewardToUser3();
+            return true;
+        }
+        break;
+    case R::UNLOCK_ALLBATS: allBats(mm); return true;
     default: break;
     }
     log()->warn("======== reward {}: no screen of this build takes it; nothing paid ========",
@@ -128,6 +151,17 @@ void PluginCallBacksManager::lastChance(MenuManger& mm) {
     if (mm.LastChancePanel) mm.LastChancePanel->SetActive(false);
     rewardedEvent("On_LastChance");
     Invoke(&PluginCallBacksManager::GaveRewardFinal, kNoBallSignalSeconds);
+}
+
+void PluginCallBacksManager::allBats(MenuManger& mm) {
+    // Eight more on the unlocked count, also for bats already owned.
+    for (int32_t i = 0; i < kAllBats; ++i) {
+        GameConstants::saveTotalUnlockedBats(GameConstants::getTotalUnlockedBats() + 1);
+        GameConstants::unlockItem("Item", i);
+    }
+    if (mm.allBatsUnlockingPanel) mm.allBatsUnlockingPanel->SetActive(false);
+    GameConstants::SetOneTimeAllBatsPanel(1);
+    AnalyticsManager::Instance()->UnlockAllBats_Event_FirebaseAnalytics("reward_claimed");
 }
 
 void PluginCallBacksManager::GaveRewardFinal() {

@@ -32,5 +32,6 @@ public:
 private:
     bool pay(MenuManger& mm, MenuManger::REWARD reward);
     void lastChance(MenuManger& mm);
+    void allBats(MenuManger& mm);
     int gave_ = 0, none_ = 0, review_ = 0;
 };

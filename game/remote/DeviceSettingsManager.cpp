@@ -1,7 +1,7 @@
 #include "game/remote/DeviceSettingsManager.h"
 
 #include "engine/core/Log.h"
-#include "game/remote/AdSwitches.h"
+#include "game/ads/AdConstants.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,27 +18,23 @@ std::string lower(std::string s) {
 }
 
 void apply(const AdsControl& a, bool all) {
-    AdSwitches::showBannerAd = a.banner;
-    if (!all) AdSwitches::showAdaptiveBannerAd = a.adaptiveBanner;
-    AdSwitches::showNativeBannerAd = a.native;
-    AdSwitches::showStaticAd = a.staticAd;
-    AdSwitches::showInterstitialAd = a.interstitialAd;
-    AdSwitches::showRewardedAd = a.RewardedAd;
-    AdSwitches::showRewardedInterstitialAd = a.RewardedInterstitialAd;
-    AdSwitches::showApplovinAppOpen = a.ApplovinAppOpenAd;
-    if (!all) AdSwitches::showAdmobAppOpen = a.AdmobAppOpenAd;
-    AdSwitches::adDelay = a.AdDelay;
-    AdSwitches::showAppOpenAfterAd = a.showAppOpenAfterEveryAd;
-    AdSwitches::firstAppOpenSession = a.firstAppOpenAdSession;
+    AdConstants::showBannerAd = a.banner;
+    if (!all) AdConstants::showAdaptiveBannerAd = a.adaptiveBanner;
+    AdConstants::showNativeBannerAd = a.native;
+    AdConstants::showStaticAd = a.staticAd;
+    AdConstants::showInterstitialAd = a.interstitialAd;
+    AdConstants::showRewardedAd = a.RewardedAd;
+    AdConstants::showRewardedInterstitialAd = a.RewardedInterstitialAd;
+    AdConstants::showApplovinAppOpen = a.ApplovinAppOpenAd;
+    if (!all) AdConstants::showAdmobAppOpen = a.AdmobAppOpenAd;
+    AdConstants::adDelay = a.AdDelay;
+    AdConstants::showAppOpenAfterAd = a.showAppOpenAfterEveryAd;
+    AdConstants::firstAppOpenSession = a.firstAppOpenAdSession;
 }
 } // namespace
 
 void DeviceSettingsManager::Awake() {
     if (!instance) instance = this;
-}
-
-void DeviceSettingsManager::Start() {
-    if (applyAtStart) ApplyDeviceSettings();
 }
 
 void DeviceSettingsManager::OnDestroy() {
@@ -78,7 +74,7 @@ void DeviceSettingsManager::CheckDevice() {
                 currentAndroidDevice = d;
                 testHardware("Any", d.deviceHardware);
             }
-    if (!(AdSwitches::isLowEndDevice && AdSwitches::limitAds)) ApplyAllAdsSettings();
+    if (!(AdConstants::isLowEndDevice && AdConstants::limitAds)) ApplyAllAdsSettings();
     mirrorFlags();
 }
 
@@ -99,13 +95,13 @@ void DeviceSettingsManager::testHardware(const std::string& osName, const Device
 }
 
 void DeviceSettingsManager::SetAdsControl(const DeviceLowMemorySettings& settings) {
-    if (settings.lowEndDevice) AdSwitches::isLowEndDevice = true;
-    if (settings.limitAds) AdSwitches::limitAds = true;
-    if (AdSwitches::isLowEndDevice) {
+    if (settings.lowEndDevice) AdConstants::isLowEndDevice = true;
+    if (settings.limitAds) AdConstants::limitAds = true;
+    if (AdConstants::isLowEndDevice) {
         log()->info("========== Applying Low End Settings =============");
         apply(adsSettings.deviceSettings.lowEndDeviceSettings, false);
     }
-    if (AdSwitches::limitAds) {
+    if (AdConstants::limitAds) {
         log()->info("========== Applying limit Ads Settings =============");
         apply(adsSettings.deviceSettings.limitadsettings, false);
     }
@@ -167,13 +163,13 @@ void DeviceSettingsManager::SaveJson(const DeviceSettings& settings) const {
 
 void DeviceSettingsManager::mirrorFlags() {
     showProperity = true;
-    lowEndDeviceSettings = AdSwitches::isLowEndDevice;
-    LimitAdsDeviceSettings = AdSwitches::limitAds;
-    ShowBanner = AdSwitches::showBannerAd;
-    ShowNativeBanner = AdSwitches::showNativeBannerAd;
-    ShowStatic = AdSwitches::showStaticAd;
-    ShowInterstitial = AdSwitches::showInterstitialAd;
-    ShowRewarded = AdSwitches::showRewardedAd;
-    ShowRewardedInterstitial = AdSwitches::showRewardedInterstitialAd;
-    showAppOpenAd = AdSwitches::showApplovinAppOpen;
+    lowEndDeviceSettings = AdConstants::isLowEndDevice;
+    LimitAdsDeviceSettings = AdConstants::limitAds;
+    ShowBanner = AdConstants::showBannerAd;
+    ShowNativeBanner = AdConstants::showNativeBannerAd;
+    ShowStatic = AdConstants::showStaticAd;
+    ShowInterstitial = AdConstants::showInterstitialAd;
+    ShowRewarded = AdConstants::showRewardedAd;
+    ShowRewardedInterstitial = AdConstants::showRewardedInterstitialAd;
+    showAppOpenAd = AdConstants::showApplovinAppOpen;
 }

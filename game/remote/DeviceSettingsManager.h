@@ -18,8 +18,6 @@ public:
     IOSDevice currentIosDevice;
     LowEndDevices lowendDevices;
     engine::DeviceFacts device = engine::DeviceFacts::readMachine();
-    // Until the ad placement applies the settings from its own start, this manager does at its start.
-    bool applyAtStart = false;
 
     // Display flags mirroring the result.
     bool showProperity = false, lowEndDeviceSettings = false, LimitAdsDeviceSettings = false,
@@ -27,7 +25,6 @@ public:
          ShowInterstitial = false, ShowRewarded = false, ShowRewardedInterstitial = false, showAppOpenAd = false;
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
     // Run once by the ad placement's start, before the ad service starts.

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
 #include "game/menu/MainMenuListiner.h"
 #include "game/menu/MenuRemoteValues.h"
@@ -71,10 +72,29 @@ engine::Routine FirebaseDataFetcher::fetchAfterWait() {
     log()->info("Remote data loaded and ready (last fetch time {:.1f}).", engine::Time::realtimeSinceStartup);
 }
 
+// An ad-availability rule ("always", "never", or n for every n-th request) replaces the service
+// setting of the same key, which the ad network reads at its next load.
+void FirebaseDataFetcher::overrideAdFill(const std::string& key, const nlohmann::json& value) {
+    if (engine::ServiceConfig::get(key).empty()) {
+        log()->warn("remote value '{}': no ad format has this availability setting", key);
+        return;
+    }
+    if (value.is_string())
+        engine::ServiceConfig::set(key, value.get<std::string>());
+    else if (value.is_number_integer() && value.get<int64_t>() > 0)
+        engine::ServiceConfig::set(key, std::to_string(value.get<int64_t>()));
+    else
+        log()->warn("remote value '{}': not \"always\", \"never\" or a whole number above 0; the setting stays", key);
+}
+
 int FirebaseDataFetcher::readValues(const nlohmann::json& values) {
     fetchValue = values;
     int taken = 0;
     for (const auto& [key, value] : values.items()) {
+        if (key.rfind("adFill", 0) == 0) {
+            overrideAdFill(key, value);
+            continue;
+        }
         // The first variable whose name contains the key takes it.
         RemoteConfigVariable* v = nullptr;
         for (RemoteConfigVariable& candidate : remoteConfigVariables)

@@ -33,6 +33,7 @@ public:
 
     // Takes a fetched map: each valid value goes to its variable; each refused one is warned about
     // once, naming its key, and the variable keeps what it had. Returns how many were taken.
+    // Keys "adFill<Format>" set the ad network's availability rules instead.
     int readValues(const nlohmann::json& values);
 
 private:
@@ -40,4 +41,5 @@ private:
     const RemoteConfigVariable* variableNamed(const std::string& name) const;
     // Tells the main menu that its remote values changed.
     static void tellMenu(const FirebaseDataFetcher& fetcher);
+    static void overrideAdFill(const std::string& key, const nlohmann::json& value);
 };

@@ -4,11 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/services/JsonLinesAnalyticsSink.h"
 #include "engine/services/Services.h"
+#include "game/ads/AdConstants.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/TavrikAnalysisManager.h"
 #include "game/analytics/TavrikSessionTimeManager.h"
 #include "game/core/GameConstants.h"
-#include "game/remote/AdSwitches.h"
 #include "game/remote/DeviceSettingsManager.h"
 #include "game/remote/FirebaseDataFetcher.h"
 
@@ -39,11 +39,9 @@ void installServices(const std::string& requested, const std::filesystem::path& 
 
 void buildManagers() {
     if (TavrikAnalysisManager::Instance) return; // built once per run
-    AdSwitches::reset();
     engine::GameObject* root = engine::GameObject::Create("RemoteConfiguration");
     engine::GameObject::DontDestroyOnLoad(root);
-    auto* device = root->AddComponent<DeviceSettingsManager>();
-    device->applyAtStart = true;
+    root->AddComponent<DeviceSettingsManager>(); // applied by the ad controller's start
     root->AddComponent<TavrikAnalysisManager>();
     root->AddComponent<FirebaseDataFetcher>()->remoteConfigVariables = FirebaseDataFetcher::sceneVariables();
     root->AddComponent<TavrikSessionTimeManager>();
@@ -60,11 +58,11 @@ nlohmann::json stateLine() {
             {"synced", synced},
             {"easy_balls", GameConstants::ballCounter_Jason},
             {"boundaryCount_Ad", GameConstants::boundaryCount_Ad},
-            {"isLowEndDevice", AdSwitches::isLowEndDevice},
-            {"limitAds", AdSwitches::limitAds},
-            {"adDelay", AdSwitches::adDelay},
-            {"showInterstitialAd", AdSwitches::showInterstitialAd},
-            {"showRewardedAd", AdSwitches::showRewardedAd}};
+            {"isLowEndDevice", AdConstants::isLowEndDevice},
+            {"limitAds", AdConstants::limitAds},
+            {"adDelay", AdConstants::adDelay},
+            {"showInterstitialAd", AdConstants::showInterstitialAd},
+            {"showRewardedAd", AdConstants::showRewardedAd}};
 }
 
 } // namespace RemoteSetup

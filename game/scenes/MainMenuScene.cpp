@@ -11,6 +11,7 @@
 #include "engine/ui/UiLayout.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/customisation/WatchAdToGetFreeCoins.h"
 #include "game/menu/AlertPanel.h"
 #include "game/menu/ExitPanelListiner.h"
 #include "game/menu/FirstMenuListiner.h"
@@ -127,6 +128,7 @@ void wireSmallPanels(MenuManger& mm) {
     mm.ExitPanel->AddComponent<ExitPanelListiner>();
     mm.NotEnoughCoinPanel->AddComponent<NotEnoughCoinListiner>()->coinText =
         get<engine::Text>(*mm.NotEnoughCoinPanel, "Card/CoinBox/coinText");
+    mm.NotEnoughCoinPanel->AddComponent<WatchAdToGetFreeCoins>();
     mm.unlockPanel->AddComponent<UnlockPanel>()->coinText = get<engine::Text>(*mm.unlockPanel, "Card/CoinBox/coinText");
     mm.ratePanel->AddComponent<RateMenuLIstinner>();
     mm.proPanel->AddComponent<PromotionalMenuListiner>()->targetlink = engine::ServiceConfig::get("promotedPackageId");

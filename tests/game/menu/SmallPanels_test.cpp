@@ -167,7 +167,9 @@ TEST_F(SmallPanelsTest, NotEnoughCoinsGoesBackWhereItCameFromOrAsksForAVideo) {
     EXPECT_EQ(text("NotEnoughCoinPanel/Card/CoinBox/coinText"), "12");
     ASSERT_TRUE(click("NotEnoughCoinPanel/Card/WatchButton"));
     EXPECT_EQ(mm->REWARDSTATE, MenuManger::REWARD::COIN50);
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"firebase:ad_rewarded", "show:rewarded"}));
+    // The free-coins offer on the panel brings the medium rectangle with it.
+    EXPECT_EQ(services.calls,
+              (std::vector<std::string>{"showNativeBanner", "firebase:ad_rewarded", "show:rewarded"}));
     ASSERT_TRUE(click("NotEnoughCoinPanel/Card/BackButton"));
     EXPECT_EQ(mm->state, MS::QUICK);
 }

@@ -1,7 +1,7 @@
 #include "game/remote/DeviceSettingsManager.h"
 
 #include "../../engine/core/LogCapture.h"
-#include "game/remote/AdSwitches.h"
+#include "game/ads/AdConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -62,19 +62,19 @@ const Tier kTiers[] = {
 TEST(DeviceSettingsManager, TierRulesPickTheAdSwitches) {
     for (const Tier& t : kTiers) {
         SCOPED_TRACE(t.what);
-        AdSwitches::reset();
+        AdConstants::reset();
         DeviceSettingsManager m;
         m.device = t.device;
         m.deviceSettingsJson = DeviceSettingsJson::write(tiers()).dump();
         m.ApplyDeviceSettings();
-        EXPECT_EQ(AdSwitches::isLowEndDevice, t.lowEnd);
-        EXPECT_EQ(AdSwitches::limitAds, t.limit);
-        EXPECT_EQ(AdSwitches::adDelay, t.adDelay);
-        EXPECT_EQ(AdSwitches::showAdaptiveBannerAd, t.adaptiveBanner);
-        EXPECT_EQ(AdSwitches::showRewardedAd, t.rewarded);
-        EXPECT_EQ(m.ShowRewarded, AdSwitches::showRewardedAd);
+        EXPECT_EQ(AdConstants::isLowEndDevice, t.lowEnd);
+        EXPECT_EQ(AdConstants::limitAds, t.limit);
+        EXPECT_EQ(AdConstants::adDelay, t.adDelay);
+        EXPECT_EQ(AdConstants::showAdaptiveBannerAd, t.adaptiveBanner);
+        EXPECT_EQ(AdConstants::showRewardedAd, t.rewarded);
+        EXPECT_EQ(m.ShowRewarded, AdConstants::showRewardedAd);
     }
-    AdSwitches::reset();
+    AdConstants::reset();
 }
 
 TEST(DeviceSettingsManager, ABrokenDocumentFallsBackToTheLocalTiersWithOneWarning) {
@@ -86,7 +86,7 @@ TEST(DeviceSettingsManager, ABrokenDocumentFallsBackToTheLocalTiersWithOneWarnin
     badOs["androidSettings"][0]["os"] = "Android_99";
     for (const std::string& doc : {unknown.dump(), missing.dump(), badOs.dump(), std::string("{not json")}) {
         SCOPED_TRACE(doc);
-        AdSwitches::reset();
+        AdConstants::reset();
         DeviceSettingsManager m;
         m.device = {"Linux", "Linux", 8192, -1, -1.0f};
         m.deviceSettingsJson = doc;
@@ -94,9 +94,9 @@ TEST(DeviceSettingsManager, ABrokenDocumentFallsBackToTheLocalTiersWithOneWarnin
         m.ApplyDeviceSettings();
         EXPECT_EQ(static_cast<int>(log.at("warning").size()), 1) << log.text();
         EXPECT_EQ(m.deviceSettingsJson, DeviceSettingsJson::write(AdsSettings::localDefaults().deviceSettings).dump());
-        EXPECT_EQ(AdSwitches::adDelay, AdsSettings::localDefaults().deviceSettings.allDevicesSettings.AdDelay);
+        EXPECT_EQ(AdConstants::adDelay, AdsSettings::localDefaults().deviceSettings.allDevicesSettings.AdDelay);
     }
-    AdSwitches::reset();
+    AdConstants::reset();
 }
 
 TEST(DeviceSettingsManager, TheDocumentRoundTripsAndTakesEnumsByNumber) {
@@ -114,12 +114,12 @@ TEST(DeviceSettingsManager, TheDocumentRoundTripsAndTakesEnumsByNumber) {
 }
 
 TEST(DeviceSettingsManager, ALowEndModelInTheListMarksTheDevice) {
-    AdSwitches::reset();
+    AdConstants::reset();
     DeviceSettingsManager m;
     m.device = {"Android OS 9.0", "Galaxy J2 Core", 4096, -1, -1.0f};
     m.adsSettings.deviceSettings = tiers();
     m.ApplyDeviceModelSettings(R"({"Devices": ["Pixel 7", "galaxy j2"]})");
-    EXPECT_TRUE(AdSwitches::isLowEndDevice);
-    EXPECT_FALSE(AdSwitches::limitAds);
-    AdSwitches::reset();
+    EXPECT_TRUE(AdConstants::isLowEndDevice);
+    EXPECT_FALSE(AdConstants::limitAds);
+    AdConstants::reset();
 }

@@ -2,6 +2,7 @@
 
 #include "../../engine/core/LogCapture.h"
 #include "engine/services/RemoteConfigSource.h"
+#include "engine/services/ServiceConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -80,4 +81,23 @@ TEST(RemoteConfigSource, ADocumentThatIsNotAnObjectOfValuesIsRefusedWithItsName)
         EXPECT_FALSE(fetch.ok) << text;
         EXPECT_NE(fetch.error.find("remote_config.json"), std::string::npos) << fetch.error;
     }
+}
+
+// Availability rules of the ad formats go to the service settings the ad network reads at each load.
+TEST(FirebaseDataFetcher, AdAvailabilityRulesReachTheAdNetworkSettings) {
+    engine::ServiceConfig::set("adFillRewarded", "always");
+    engine::ServiceConfig::set("adFillStatic", "never");
+    FirebaseDataFetcher fetcher;
+    fetcher.remoteConfigVariables = FirebaseDataFetcher::sceneVariables();
+    LogCapture log("remote");
+    fetcher.readValues(
+        nlohmann::json::parse(R"({"adFillRewarded": "never", "adFillStatic": 0, "adFillNowhere": "always"})"));
+    EXPECT_EQ(engine::ServiceConfig::get("adFillRewarded"), "never");
+    EXPECT_EQ(engine::ServiceConfig::get("adFillStatic"), "never") << "0 is no rule: the setting stays";
+    EXPECT_EQ(engine::ServiceConfig::get("adFillNowhere"), "");
+    EXPECT_EQ(static_cast<int>(log.at("warning").size()), 2);
+    fetcher.readValues(nlohmann::json::parse(R"({"adFillStatic": 3})"));
+    EXPECT_EQ(engine::ServiceConfig::get("adFillStatic"), "3");
+    engine::ServiceConfig::set("adFillRewarded", "always"); // the shipped rules, for the tests after
+    engine::ServiceConfig::set("adFillStatic", "never");
 }
