@@ -101,6 +101,22 @@ std::vector<Levels> readLevelTable(const Node& root, const char* key, std::size_
     return levels;
 }
 
+// A list a league can play, by name.
+std::string readLeagueList(const Node& n) {
+    const std::string name = n.nonEmptyString();
+    for (const char* known : GameData::leagueListNames)
+        if (name == known) return name;
+    n.fail("\"" + name + "\" is not a team list of teams.json (WorldCup, Pakistan, Indian, Bangali, Aussie, Windies)");
+}
+
+const std::vector<Team>& listNamed(const GameData& data, const std::string& name) {
+    const std::vector<Team>* lists[] = {&data.WorldCup, &data.Pakistan, &data.Indian,
+                                        &data.Bangali,  &data.Aussie,   &data.Windies};
+    for (std::size_t i = 0; i < std::size(lists); ++i)
+        if (name == GameData::leagueListNames[i]) return *lists[i];
+    return data.WorldCup;
+}
+
 } // namespace
 
 GameData GameData::load(const std::filesystem::path& dataDir) {
@@ -119,11 +135,30 @@ GameData GameData::load(const std::filesystem::path& dataDir) {
     }
 
     {
-        // Levels are played from whichever list is current (the Pakistan list never is) and shown
-        // from tempList, so their team numbers must fit the shortest of those.
-        const int teamCount =
-            static_cast<int>(std::min({data.WorldCup.size(), data.Indian.size(), data.Bangali.size(),
-                                       data.Aussie.size(), data.Windies.size(), data.tempList.size()}));
+        const engine::JsonFile doc = engine::JsonFile::load(dataDir / "leagues.json");
+        const Node root = doc.root();
+        root.allowOnly({"notes", "leagues", "otherwise"});
+        const Node leagues = root["leagues"];
+        if (!leagues.json().is_object() || leagues.json().empty()) leagues.fail("expected an object of leagues");
+        for (const auto& item : leagues.json().items()) {
+            const Node entry = leagues[item.key().c_str()];
+            std::size_t used = 0;
+            int number = -1;
+            try {
+                number = std::stoi(item.key(), &used);
+            } catch (const std::exception&) {}
+            if (used != item.key().size() || number < 0) entry.fail("a league number must be a whole number from 0");
+            data.leagueLists[number] = readLeagueList(entry);
+        }
+        data.otherLeagueList = readLeagueList(root["otherwise"]);
+    }
+
+    {
+        // Levels are played from whichever list a league plays and shown from tempList, so their
+        // team numbers must fit the shortest of those.
+        std::size_t shortest = std::min(data.tempList.size(), listNamed(data, data.otherLeagueList).size());
+        for (const auto& [number, list] : data.leagueLists) shortest = std::min(shortest, listNamed(data, list).size());
+        const int teamCount = static_cast<int>(shortest);
         const engine::JsonFile doc = engine::JsonFile::load(dataDir / "levels.json");
         const Node root = doc.root();
         data.allLevels = readLevelTable(root, "allLevels", 1, teamCount);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 using GameDataError = engine::JsonError;
 
 // The authored tables of the menu scene: team lists, level tables and player names, read from
-// teams.json, levels.json and names.json.
+// teams.json, leagues.json, levels.json and names.json.
 struct GameData {
     // Stored team numbers index the lists directly, and the screens store numbers up to 12.
     static constexpr std::size_t minTeams = 13;
@@ -22,6 +23,10 @@ struct GameData {
 
     std::vector<Team> WorldCup, Pakistan, Indian, Bangali, Aussie, Windies;
     std::vector<TempTeam> tempList;
+    // The team lists a league can play, by the names teams.json gives them.
+    static constexpr const char* leagueListNames[] = {"WorldCup", "Pakistan", "Indian", "Bangali", "Aussie", "Windies"};
+    std::map<int, std::string> leagueLists; // league number -> the list it plays (leagues.json)
+    std::string otherLeagueList = "WorldCup"; // the list of any number not in leagueLists
 
     std::vector<Levels> allLevels; // challenges; entry 0 is never played
     std::vector<Levels> levelMapMode; // level map; entry 0 is never played

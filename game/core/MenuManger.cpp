@@ -1,6 +1,7 @@
 #include "game/core/MenuManger.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -116,6 +117,15 @@ void MenuManger::setAuthoredData(const GameData& data) {
     Aussie = data.Aussie;
     Windies = data.Windies;
     tempList = data.tempList;
+    const auto leagueNamed = [](const std::string& list) {
+        for (int l = 0; l <= static_cast<int>(LEAGUE::Windies); ++l)
+            if (list == name(static_cast<LEAGUE>(l))) return static_cast<LEAGUE>(l);
+        ENGINE_ASSERT(false, "game data names only team lists a league can play");
+        return LEAGUE::WorldCup;
+    };
+    leagueOfNumber.clear();
+    for (const auto& [number, list] : data.leagueLists) leagueOfNumber[number] = leagueNamed(list);
+    otherLeague = leagueNamed(data.otherLeagueList);
     allLevels = data.allLevels;
     levelMapMode = data.levelMapMode;
     worldcupLevels = data.worldcupLevels;
@@ -173,21 +183,30 @@ void MenuManger::Update() {
     if (engine::Input::backKeyDown() && state == MenuState::MAINMENU) engine::Application::Quit();
 }
 
-std::vector<Team>* MenuManger::listForLeague(int i) {
-    switch (i) {
-    case 2: return &Indian;
-    case 3: return &Bangali;
-    case 4: return &Aussie;
-    case 5: return &Windies;
-    default: return &WorldCup;
-    }
+MenuManger::LEAGUE MenuManger::leagueFor(int i) const {
+    const auto it = leagueOfNumber.find(i);
+    return it != leagueOfNumber.end() ? it->second : otherLeague;
 }
+
+std::vector<Team>* MenuManger::listOf(LEAGUE l) {
+    switch (l) {
+    case LEAGUE::Pakistan: return &Pakistan;
+    case LEAGUE::Indian: return &Indian;
+    case LEAGUE::Bangali: return &Bangali;
+    case LEAGUE::Aussie: return &Aussie;
+    case LEAGUE::Windies: return &Windies;
+    case LEAGUE::WorldCup: break;
+    }
+    return &WorldCup;
+}
+
+std::vector<Team>* MenuManger::listForLeague(int i) { return listOf(leagueFor(i)); }
 
 void MenuManger::setLeague(int i) {
     GameConstants::saveLeague(i);
     currentTeamList = listForLeague(i);
     // Only the list, not the stored value, tells the leagues apart: 1 plays the world-cup list.
-    league = (i >= 2 && i <= 5) ? static_cast<LEAGUE>(i) : LEAGUE::WorldCup;
+    league = leagueFor(i);
     int selected = GameConstants::getMySelectedTeam();
     if (i == 1) selected = std::max(selected, 0);
     MyTeam = entryOf(*currentTeamList, selected, "mySelectedTeam");
@@ -196,7 +215,7 @@ void MenuManger::setLeague(int i) {
 void MenuManger::setEnemyLeague(int i) {
     GameConstants::saveEnemyLeague(i);
     currentEnemyTeamList = listForLeague(i);
-    enemyleague = (i >= 2 && i <= 5) ? static_cast<LEAGUE>(i) : LEAGUE::WorldCup;
+    enemyleague = leagueFor(i);
     EnemyTeam = entryOf(*currentEnemyTeamList, GameConstants::getEnemySelectedTeam(), "enemySelectedTeam");
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/TempTeam.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -227,4 +228,9 @@ private:
     // Throws, naming the panel and the call, when the panel's screen fails.
     static void refresh(engine::GameObject* panel, PanelCall call = PanelCall::refresh);
     std::vector<Team>* listForLeague(int i);
+    // The league whose team list a stored league number plays (leagues.json).
+    LEAGUE leagueFor(int i) const;
+    std::vector<Team>* listOf(LEAGUE l);
+    std::map<int, LEAGUE> leagueOfNumber;
+    LEAGUE otherLeague = LEAGUE::WorldCup;
 };

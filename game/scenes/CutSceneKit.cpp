@@ -4,15 +4,20 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/MenuManger.h"
+#include "game/match/SimpleLookAT.h"
 #include "game/presentation/CutSceneActor.h"
 #include "game/scenes/FigureBuilder.h"
 #include "game/scenes/SceneLayers.h"
 
+#include <cmath>
+
+using engine::Animator;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
@@ -168,6 +173,65 @@ GameObject* loadingCover(GameObject* canvas) {
     loading->raycastTarget = true;
     uiText("Text", &loading->gameObject(), {0.5f, 0.5f}, {0, 0}, {1200, 160}, "LOADING...", 96, gold);
     return &loading->gameObject();
+}
+
+Vector3 across(const Vector3& way) { return {way.z, 0.0f, -way.x}; }
+float yawOf(const Vector3& way) { return std::atan2(way.x, way.z) * engine::Mathf::Rad2Deg; }
+
+Vector3 inFrame(Vector3 start, Vector3 way, Vector3 side, Vector3 p) {
+    return start + way * p.x + side * p.y + Vector3{0, p.z, 0};
+}
+
+CameraMove inFrame(Vector3 start, Vector3 way, Vector3 side, CameraMove c) {
+    c.from = inFrame(start, way, side, c.from);
+    c.to = inFrame(start, way, side, c.to);
+    return c;
+}
+
+CameraMove offsetBy(CameraMove c, Vector3 origin) {
+    c.from = origin + c.from;
+    c.to = origin + c.to;
+    return c;
+}
+
+Vector3 mirrored(Vector3 p, float sign) { return {p.x, p.y, p.z * sign}; }
+Vector3 mirroredThrough(Vector3 p, float sign) { return {p.x * sign, p.y, p.z * sign}; }
+
+CutSceneActor* timed(GameObject& obj, Vector3 from, Vector3 to, float seconds) {
+    return actor(obj, from, to, (to - from).magnitude() / seconds);
+}
+
+engine::Transform* chest(GameObject& figure) { return part(figure, "Chest"); }
+
+engine::Camera* trackingCamera(GameObject* scene, const CameraMove& move, engine::Transform* target) {
+    engine::Camera* cam = camera(scene, move.from, target->position(), move.fieldOfView);
+    const engine::Transform& frame = scene->transform();
+    timed(cam->gameObject(), frame.InverseTransformPoint(move.from), frame.InverseTransformPoint(move.to), move.seconds)
+        ->faceTravel = false;
+    cam->gameObject().AddComponent<SimpleLookAT>()->target = target;
+    return cam;
+}
+
+CutSceneActor* walker(GameObject& figure, Vector3 from, Vector3 to, float speed) {
+    CutSceneActor* a = actor(figure, from, to, speed);
+    a->onShow = [](Animator& an) { fielderMove(an, walkBlend); };
+    a->onArrive = fielderStand;
+    return a;
+}
+
+CutSceneActor* performer(GameObject& figure, Vector3 at, float yaw, const std::string& state, float every) {
+    CutSceneActor* a = actor(figure, at, at);
+    a->arriveYaw = yaw;
+    a->onShow = [state](Animator& an) { an.Play(state); };
+    a->onArrive = a->onShow;
+    a->recueEvery = every;
+    return a;
+}
+
+GameObject* focus(GameObject* scene, Vector3 from, Vector3 to, float seconds) {
+    GameObject* f = node("Focus", scene);
+    timed(*f, from, to, seconds)->faceTravel = false;
+    return f;
 }
 
 } // namespace CutSceneKit

@@ -3,6 +3,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/CutScenePlacements.h"
 
 #include <memory>
 #include <string>
@@ -61,6 +62,34 @@ CutSceneActor* actor(engine::GameObject& obj, engine::Vector3 from, engine::Vect
 // A scene's camera at `at`, looking at `lookAt` (both in world space).
 engine::Camera* camera(engine::GameObject* parent, engine::Vector3 at, engine::Vector3 lookAt,
                        float fieldOfView = 40.0f);
+
+// Across a way along the ground (to its right), and the yaw that faces along it.
+engine::Vector3 across(const engine::Vector3& way);
+float yawOf(const engine::Vector3& way);
+// A point (or a camera's move) given as [ahead, across, up] in the frame of a walk from `start`
+// along `way`, `side` being across it.
+engine::Vector3 inFrame(engine::Vector3 start, engine::Vector3 way, engine::Vector3 side, engine::Vector3 p);
+CameraMove inFrame(engine::Vector3 start, engine::Vector3 way, engine::Vector3 side, CameraMove c);
+// A camera's move given from `origin`.
+CameraMove offsetBy(CameraMove c, engine::Vector3 origin);
+// The other side's mirror of a walk to the middle: across the pitch's middle (z), or through it.
+engine::Vector3 mirrored(engine::Vector3 p, float sign);
+engine::Vector3 mirroredThrough(engine::Vector3 p, float sign);
+
+// A move that takes `seconds`.
+CutSceneActor* timed(engine::GameObject& obj, engine::Vector3 from, engine::Vector3 to, float seconds);
+engine::Transform* chest(engine::GameObject& figure);
+// A scene's camera that keeps `target` in the middle of the picture while it moves (world
+// positions), or stays when it starts and ends in the same place.
+engine::Camera* trackingCamera(engine::GameObject* scene, const CameraMove& move, engine::Transform* target);
+// Walking figures of fielder.json, standing still once there.
+CutSceneActor* walker(engine::GameObject& figure, engine::Vector3 from, engine::Vector3 to, float speed);
+// A figure of batsman.json (or bowler.json) playing `state`, replayed every `every` seconds when
+// the state drops back to idle by itself.
+CutSceneActor* performer(engine::GameObject& figure, engine::Vector3 at, float yaw, const std::string& state,
+                         float every = 0);
+// An invisible point the camera watches, moving with the group it stands for.
+engine::GameObject* focus(engine::GameObject* scene, engine::Vector3 from, engine::Vector3 to, float seconds);
 
 // Animator cues of the controllers' states.
 void fielderMove(engine::Animator& a,

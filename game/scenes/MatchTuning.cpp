@@ -5,6 +5,7 @@
 #include "game/match/StartLights.h"
 #include "game/match/StrokeModel.h"
 #include "game/presentation/LessonTable.h"
+#include "game/scenes/CutScenePlacements.h"
 
 void loadMatchTuning() {
     OutcomeTable::load();
@@ -12,4 +13,5 @@ void loadMatchTuning() {
     StrokeModel::load();
     LessonTable::load();
     StartLights::load();
+    CutScenePlacements::load();
 }

@@ -100,6 +100,21 @@ TEST_F(ShippedGameData, EveryPlayerNameIsUsedOnce) {
         for (const auto& n : *order) EXPECT_TRUE(seen.insert(n).second) << n;
 }
 
+// Every league the menus can store (1 the world cup, 2 to 5 the four leagues) plays a list of its
+// own with a team for every stored team number, any other number plays the world-cup list, and
+// the Pakistan list belongs to no league.
+TEST_F(ShippedGameData, EachStoredLeaguePlaysAListOfItsOwn) {
+    EXPECT_EQ(data->leagueLists.at(1), "WorldCup");
+    EXPECT_EQ(data->otherLeagueList, "WorldCup");
+    std::set<std::string> played;
+    for (int league = 1; league <= 5; ++league) {
+        ASSERT_TRUE(data->leagueLists.count(league)) << "league " << league;
+        EXPECT_TRUE(played.insert(data->leagueLists.at(league)).second) << "league " << league << " shares a list";
+    }
+    EXPECT_EQ(played.count("Pakistan"), 0u);
+    for (const auto* list : allTeamLists(*data)) EXPECT_GE(list->size(), GameData::minTeams);
+}
+
 // ---- Broken files -----------------------------------------------------------------------------
 
 namespace {
@@ -134,7 +149,7 @@ protected:
 
     // Copies the shipped files, applies the case and returns the loader's complaint.
     std::string errorFor(const BrokenCase& c) {
-        for (const char* f : {"teams.json", "levels.json", "names.json"})
+        for (const char* f : {"teams.json", "leagues.json", "levels.json", "names.json"})
             fs::copy_file(kDataDir / f, dir / f, fs::copy_options::overwrite_existing);
         if (c.edit) {
             json doc = readJson(dir / c.file);
@@ -241,6 +256,18 @@ TEST_F(BrokenGameData, ComplaintNamesFileAndField) {
              return true;
          },
          nullptr, "levels.json: levelMapMode[3].oldovers:"},
+        {"league plays no list", "leagues.json",
+         [](json& d) {
+             d["leagues"]["3"] = "Bengal";
+             return true;
+         },
+         nullptr, "leagues.json: leagues.3: \"Bengal\" is not a team list of teams.json"},
+        {"league number not a number", "leagues.json",
+         [](json& d) {
+             d["leagues"]["two"] = "Indian";
+             return true;
+         },
+         nullptr, "leagues.json: leagues.two: a league number must be a whole number"},
         {"target out of reach", "levels.json",
          [](json& d) {
              auto& l = d["allLevels"][1];

@@ -4,6 +4,7 @@
 #include "game/match/StartLights.h"
 #include "game/match/StrokeModel.h"
 #include "game/presentation/LessonTable.h"
+#include "game/scenes/CutScenePlacements.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -260,6 +261,7 @@ TEST_F(BrokenTuning, ComplaintNamesFileAndFieldAndKeepsTheTables) {
     const auto strokes = [](const fs::path& p) { StrokeModel::load(p); };
     const auto lessons = [](const fs::path& p) { LessonTable::load(p); };
     const auto lights = [](const fs::path& p) { StartLights::load(p); };
+    const auto cutscenes = [](const fs::path& p) { CutScenePlacements::load(p); };
     const Case cases[] = {
         {"data/outcomes.json", R"("cut": "BEST")", R"("cut": "GREAT")",
          "outcomes.json: ZERO.cut: \"GREAT\" is not one of BEST", outcomes},
@@ -280,6 +282,15 @@ TEST_F(BrokenTuning, ComplaintNamesFileAndFieldAndKeepsTheTables) {
          "lessons.json: lessons[2].stroke: \"cutt\" is not one of pull", lessons},
         {"data/start_lights.json", "[0.0, 1.0, 0.0, 1.0]", "[0.0, 1.0, 0.0]",
          "start_lights.json: green.bar: expected 4 colour channels", lights},
+        {"data/cutscenes.json", R"("walk": 12,)", R"("walkk": 12,)", "cutscenes.json: Entrance.walkk: unknown field",
+         cutscenes},
+        {"data/cutscenes.json", R"("umpireYaw": 90,)", "", "cutscenes.json: VSshow.umpireYaw: missing", cutscenes},
+        {"data/cutscenes.json", R"("seconds": 7.8})", R"("seconds": 0})",
+         "cutscenes.json: VSshow.camera.seconds: expected a number in", cutscenes},
+        {"data/cutscenes.json", "[0.15, 0.75, 0.4]", "[0.15, 0.75]",
+         "cutscenes.json: FakeOneFielder.gloves: expected 3 coordinates", cutscenes},
+        {"data/cutscenes.json", R"("PlayerSweat": {)", R"("PlayerSwet": {)",
+         "cutscenes.json: PlayerSwet: not a cut-scene", cutscenes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -291,4 +302,6 @@ TEST_F(BrokenTuning, ComplaintNamesFileAndFieldAndKeepsTheTables) {
     EXPECT_TRUE(StrokeModel::shotFor(S::reverse, C::BEST, ShotInput{3.0f}).velocity.has_value());
     EXPECT_NE(LessonTable::find(T::CUT), nullptr);
     EXPECT_EQ(StartLights::get().steps[2].bar.a, 1.0f);
+    EXPECT_EQ(CutScenePlacements::of("Entrance").number("walk"), 12.0f);
+    EXPECT_EQ(CutScenePlacements::of("VSshow").camera("camera").seconds, 7.8f);
 }
