@@ -1,11 +1,11 @@
 // Every reward route through the real menu scene: the screen asks, the network plays the video,
 // the router pays. A granted video pays once and hands back; a closed one pays nothing; with no
 // video to serve the no-video dialog shows and nothing is paid.
-#include "../support/MenuSceneFixture.h"
+#include "../menu/MenuScreenFixture.h"
+#include "ScriptedAds.h"
 #include "game/ads/PluginCallBacksManager.h"
 #include "game/customisation/RewardedAdCounter.h"
 #include "game/customisation/RewardedAdCounterForAvatars.h"
-#include "game/customisation/WatchAdToGetFreeCoins.h"
 
 #include <functional>
 #include <optional>
@@ -16,39 +16,7 @@ using R = MenuManger::REWARD;
 using S = MenuManger::MenuState;
 
 namespace {
-// A network whose videos end when the test says, with or without their reward.
-class ScriptedAds : public engine::AdNetwork {
-public:
-    using AdNetwork::hideBanner;
-    using AdNetwork::showBanner;
-    bool fill = true;
-    std::optional<AdFormat> shown;
-    int shows = 0;
-
-    bool isOnline() const override { return false; }
-    void setListener(engine::AdListener* l) override { listener_ = l; }
-    void initialise(std::function<void()> ready) override { ready(); }
-    void load(AdFormat) override {}
-    bool isReady(AdFormat) const override { return fill; }
-    void show(AdFormat f) override {
-        shown = f;
-        ++shows;
-        listener_->onAdDisplayed(f);
-    }
-    void showBanner(engine::BannerSlot) override {}
-    void hideBanner(engine::BannerSlot) override {}
-    void showRatePrompt() override {}
-    void finish(bool granted) {
-        ASSERT_TRUE(shown.has_value());
-        const AdFormat f = *shown;
-        shown.reset();
-        if (granted) listener_->onRewardGranted(f);
-        listener_->onAdHidden(f);
-    }
-
-private:
-    engine::AdListener* listener_ = nullptr;
-};
+std::function<void()> pressFreeCoins;
 
 void askVideo(MenuManger& mm, R reward) {
     mm.REWARDSTATE = reward;
@@ -82,7 +50,11 @@ const Route kRoutes[] = {
      },
      [] { return PlayerPrefs::GetInt("myCoin"); }, 50, S::SETTING},
     {"FREECOINS", R::FREECOINS,
-     [](MenuManger& mm) { mm.NotEnoughCoinPanel->GetComponent<WatchAdToGetFreeCoins>()->WatchAd(); },
+     [](MenuManger& mm) {
+         // the panel's own free-coins button, pressed as a player presses it
+         mm.changeState(S::EnoughCoins);
+         pressFreeCoins();
+     },
      [] { return PlayerPrefs::GetInt("myCoin"); }, 50, std::nullopt},
     {"UNLOCK_ALLBATS", R::UNLOCK_ALLBATS, [](MenuManger& mm) { mm.WatchAdToUnlockAllBats(); },
      [] { return PlayerPrefs::GetInt("TotalUnlockedBats") * 10 + PlayerPrefs::GetInt("Item7"); }, 81, std::nullopt},
@@ -105,11 +77,12 @@ const Route kRoutes[] = {
      [] { return PlayerPrefs::GetInt("Avatar1") * 10 + PlayerPrefs::GetInt("RewardForAvatars1"); }, 11, std::nullopt},
 };
 
-class RewardRoutesTest : public MenuSceneTest {
+class RewardRoutesTest : public MenuScreenTest {
 protected:
     ScriptedAds* ads = nullptr;
     void SetUp() override {
-        MenuSceneTest::SetUp();
+        MenuScreenTest::SetUp();
+        pressFreeCoins = [this] { ASSERT_TRUE(click("NotEnoughCoinPanel/Card/FreeCoinsButton")); };
         auto a = std::make_unique<ScriptedAds>();
         ads = a.get();
         engine::Services::setAds(std::move(a));
