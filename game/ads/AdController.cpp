@@ -299,6 +299,8 @@ void AdController::onAdLoaded(AdFormat f) {
         return;
     }
     retryCounter(f) = 0;
+    // A screen waiting on a loading overlay hears of its video here.
+    if (f == AdFormat::Rewarded) rewardedAdLoadMethod();
 }
 
 void AdController::onAdLoadFailed(AdFormat f, int errorCode) {
@@ -307,6 +309,7 @@ void AdController::onAdLoadFailed(AdFormat f, int errorCode) {
         if (AppOpenAdManager::instance) AppOpenAdManager::instance->onLoadFailed();
         return;
     }
+    if (f == AdFormat::Rewarded) rewardedAdLoadFailedMethod();
     retryLater(f);
 }
 
