@@ -3,28 +3,36 @@
 #include "engine/audio/AudioSource.h"
 #include "game/presentation/SoundManager.h"
 
-#include <vector>
+#include <array>
 
 namespace AdSoundPause {
 
 namespace {
-std::vector<engine::AudioSource*> gHeld;
-}
+// Which of the manager's sources the ad paused, by slot. Slots, not pointers: a source may be
+// gone by the time the ad closes (a scene load, a new manager), and the slot then names the
+// source that stands there now.
+std::array<bool, 4> gHeld{};
+
+std::array<engine::AudioSource*, 4> sourcesOf(SoundManager& sm) { return {sm.bg, sm.effect, sm.effect2, sm.effect3}; }
+} // namespace
 
 void gameSound(bool on) {
     SoundManager* sm = SoundManager::instance;
     if (on) {
-        // The manager may have gone with a scene; its sources went with it.
-        if (sm)
-            for (engine::AudioSource* s : gHeld) s->UnPause();
-        gHeld.clear();
+        if (sm) {
+            const auto sources = sourcesOf(*sm);
+            for (size_t i = 0; i < sources.size(); ++i)
+                if (gHeld[i] && sources[i]) sources[i]->UnPause();
+        }
+        gHeld.fill(false);
         return;
     }
     if (!sm) return;
-    for (engine::AudioSource* s : {sm->bg, sm->effect, sm->effect2, sm->effect3}) {
-        if (s && s->isPlaying()) {
-            s->Pause();
-            gHeld.push_back(s);
+    const auto sources = sourcesOf(*sm);
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (sources[i] && sources[i]->isPlaying()) {
+            sources[i]->Pause();
+            gHeld[i] = true;
         }
     }
 }
