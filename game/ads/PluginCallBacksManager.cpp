@@ -30,8 +30,6 @@ auto& log() {
     return logger;
 }
 
-// The umpire's no-ball signal runs this long before play resumes.
-constexpr float kNoBallSignalSeconds = 2.0f;
 constexpr int32_t kAllBats = 8;
 
 template <class T>
@@ -150,7 +148,7 @@ void PluginCallBacksManager::lastChance(MenuManger& mm) {
     }
     if (mm.LastChancePanel) mm.LastChancePanel->SetActive(false);
     rewardedEvent("On_LastChance");
-    Invoke(&PluginCallBacksManager::GaveRewardFinal, kNoBallSignalSeconds);
+    // Play resumes when the umpire's no-ball signal ends (Umpire::StartGameAgain).
 }
 
 void PluginCallBacksManager::allBats(MenuManger& mm) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "game/ads/PluginCallBacksManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/core/ShowHide.h"
@@ -145,6 +146,8 @@ void Umpire::reset() {
 }
 
 void Umpire::StartGameAgain() {
+    // The end of the no-ball signal after a taken last chance: the match runs again.
+    if (PluginCallBacksManager* router = PluginCallBacksManager::instance) router->GaveRewardFinal();
     showButtons(true);
     idleAnimation();
 }
