@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     cli.add_option("--skill", game.skill, "The bot's skill, 0 to 1 (default 0.7)")->check(CLI::Range(0.0f, 1.0f));
     cli.add_option("--match", game.match,
                    "Start a match directly: quick, beat, tournament, bowling, netpractice, level:N, challenge:N, "
-                   "worldcup, league");
+                   "worldcup, league, activity:N (warm-up task N, 1 to 5)");
     cli.add_option("--overs", game.overs,
                    "Overs of the match started with --match, and of the quick matches the bot starts")
         ->check(CLI::Range(1, 50));

@@ -2,11 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "game/activity/ActivityManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/menu/MainMenuListiner.h"
 #include "game/menu/MatchSceneLoader.h"
+#include "game/menu/MessageArgs.h"
 #include "game/modes/QuickMatchListiner.h"
 #include "game/modes/VsMenu.h"
 
@@ -25,11 +28,23 @@ engine::GameObject* buttonNamed(std::initializer_list<engine::Button*> buttons, 
 }
 } // namespace
 
+std::optional<int> MatchLauncher::activityOf(const std::string& mode) {
+    constexpr std::string_view prefix = "activity:";
+    if (mode.rfind(prefix, 0) != 0) return std::nullopt;
+    const auto n = MessageArgs::decimal(mode.substr(prefix.size()));
+    if (!n || *n < 1 || *n > ActivityManager::kTasks)
+        throw std::invalid_argument("--match " + mode + ": the warm-up's tasks are activity:1 to activity:" +
+                                    std::to_string(ActivityManager::kTasks));
+    return n;
+}
+
 void MatchLauncher::checkMode(const std::string& mode) {
+    if (activityOf(mode)) return;
     for (const char* m : kModes)
         if (mode == m) return;
-    throw std::invalid_argument(
-        "--match " + mode + ": the modes that can start a match are quick, beat, tournament, bowling and netpractice");
+    throw std::invalid_argument("--match " + mode +
+                                ": the modes that can start a match are quick, beat, tournament, bowling, netpractice "
+                                "and activity:N");
 }
 
 void MatchLauncher::Update() {
@@ -66,6 +81,14 @@ void MatchLauncher::launch() {
             GameConstants::saveDifficulty(*request.difficulty);
     };
     logger()->info("--match {}: starting from the main menu", request.mode);
+    if (const auto task = activityOf(request.mode)) {
+        // As the level map's warm-up button does, but on the asked task: the scene's start
+        // steps the count on to it.
+        ActivityManager::activityCount = *task - 2;
+        mm.changeState(MenuManger::MenuState::LOADING);
+        engine::SceneManager::LoadScene("Activity");
+        return;
+    }
     if (request.mode == "quick") {
         menu->btn_quick();
         chooseOvers();

@@ -10,13 +10,15 @@
 class MatchLauncher : public engine::Behaviour {
 public:
     struct Request {
-        std::string mode; // quick, beat, tournament, bowling, netpractice
+        std::string mode; // quick, beat, tournament, bowling, netpractice, activity:N
         std::optional<int> overs;
         std::optional<int> difficulty;
     };
 
     // Throws std::invalid_argument for a mode that cannot be started from here.
     static void checkMode(const std::string& mode);
+    // The warm-up task (1 to 5) of "activity:N"; nothing for another mode. Throws for a bad N.
+    static std::optional<int> activityOf(const std::string& mode);
 
     Request request;
 

@@ -9,16 +9,19 @@
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
+#include "game/activity/ActivityStateLine.h"
 #include "game/ads/AdSetup.h"
 #include "game/ads/AdStateLine.h"
 #include "game/art/GameTextures.h"
 #include "game/audio/GameSounds.h"
+#include "game/autoplay/ActivityBot.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/MenuManger.h"
 #include "game/match/Ball.h"
 #include "game/match/GameManager.h"
 #include "game/modes/MatchLauncher.h"
 #include "game/remote/RemoteSetup.h"
+#include "game/scenes/ActivityScene.h"
 #include "game/scenes/AnthemScene.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -36,8 +39,10 @@ namespace {
 std::shared_ptr<const GameData> gData;
 // A match asked for on the command line, started once from the first menu.
 std::optional<MatchLauncher::Request> gLaunch;
-// The bot asked for with --autoplay, installed with the first menu.
+// The bot asked for with --autoplay, installed with the first menu; the warm-up's own bot
+// (its seed) when the run starts a warm-up task.
 std::optional<AutoPlayOptions> gBot;
+std::optional<uint64_t> gActivityBot;
 // The run's remote configuration and analytics managers, built with the first scene.
 bool gRemoteManagers = false;
 
@@ -177,6 +182,7 @@ void CricketGame::registerScenes() {
     engine::SceneManager::registerScene(SceneNames::Match, &MatchScene::build);
     engine::SceneManager::registerScene(AnthemScene::sceneName, &AnthemScene::build);
     engine::SceneManager::registerScene(IntroScene::sceneName, [] { IntroScene::build(authoredData()); });
+    engine::SceneManager::registerScene(ActivityScene::sceneName, &ActivityScene::build);
 }
 
 void CricketGame::registerMenuScenes() {
@@ -193,6 +199,7 @@ void CricketGame::registerMenuScenes() {
             gLaunch.reset();
         }
         if (gBot) AutoPlayer::install(*gBot);
+        if (gActivityBot) ActivityBot::install(*gActivityBot);
     });
 }
 
@@ -212,6 +219,7 @@ std::string CricketGame::stateLine() {
     j["ads"] = AdStateLine::ads();
     j["match"] = MatchStateLine::match();
     j["scorecard"] = MatchStateLine::scorecard();
+    if (nlohmann::json activity = ActivityStateLine::activity(); !activity.is_null()) j["activity"] = activity;
     nlohmann::json prefs = nlohmann::json::object();
     for (const auto& [key, value] : engine::PlayerPrefs::entries()) {
         if (std::holds_alternative<int32_t>(value))
@@ -236,7 +244,10 @@ void CricketGame::setUp(const GameOptions& options) {
         gLaunch = MatchLauncher::Request{options.match, options.overs, options.difficulty};
     }
     gBot.reset();
-    if (options.autoplay) {
+    gActivityBot.reset();
+    if (options.autoplay && MatchLauncher::activityOf(options.match)) {
+        gActivityBot = options.seed ? *options.seed : 1;
+    } else if (options.autoplay) {
         AutoPlayOptions bot;
         if (options.skill) bot.skill = *options.skill;
         bot.matches = options.matches;

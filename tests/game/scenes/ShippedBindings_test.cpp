@@ -62,20 +62,30 @@ TEST_F(ShippedBindingsTest, EveryLayoutMessageHasAReceiverOnItsTarget) {
     PluginCallBacksManager::instance->NoRewardedVideo();
     std::vector<std::string> broken;
     std::set<std::string> layoutsSeen;
-    for (engine::UiBindings* control : everyWith<engine::UiBindings>()) {
-        for (const engine::UiBinding& b : control->bindings) {
-            layoutsSeen.insert(fs::path(b.source.substr(0, b.source.find(':'))).filename().string());
-            const std::string where = b.source + " (control " + control->gameObject().path() + ")";
-            GameObject* target = GameObject::FindIncludingInactive(b.target);
-            if (!target) {
-                broken.push_back(where + ": no object '" + b.target + "' for '" + b.message + "'");
-                continue;
+    // Only the controls under `root` (all when empty): the menu's own, carried into the warm-up,
+    // still point at the match's managers, which the warm-up does not have.
+    auto check = [&](const std::string& root) {
+        for (engine::UiBindings* control : everyWith<engine::UiBindings>()) {
+            if (control->gameObject().path().rfind(root, 0) != 0) continue;
+            for (const engine::UiBinding& b : control->bindings) {
+                layoutsSeen.insert(fs::path(b.source.substr(0, b.source.find(':'))).filename().string());
+                const std::string where = b.source + " (control " + control->gameObject().path() + ")";
+                GameObject* target = GameObject::FindIncludingInactive(b.target);
+                if (!target) {
+                    broken.push_back(where + ": no object '" + b.target + "' for '" + b.message + "'");
+                    continue;
+                }
+                wake(*target);
+                if (!target->hasReceiver(b.message))
+                    broken.push_back(where + ": nothing on '" + b.target + "' takes '" + b.message + "'");
             }
-            wake(*target);
-            if (!target->hasReceiver(b.message))
-                broken.push_back(where + ": nothing on '" + b.target + "' takes '" + b.message + "'");
         }
-    }
+    };
+    check("");
+    // The warm-up's layout lives in its own scene.
+    engine::SceneManager::LoadScene("Activity");
+    frames(2);
+    check("Activity/");
     EXPECT_EQ(broken, std::vector<std::string>{});
     // Every shipped layout with a binding is part of the built scenes, so none goes unchecked.
     EXPECT_EQ(layoutsSeen, shippedFilesWith("ui", "message"));
@@ -94,30 +104,37 @@ TEST_F(ShippedBindingsTest, EveryClipEventHasAReceiverOnTheFiguresItDrives) {
     std::vector<std::string> broken;
     std::set<Event> answeredSomewhere;
     std::set<std::string> clipsSeen;
-    for (engine::Animator* animator : everyWith<engine::Animator>()) {
-        const engine::AnimatorController* controller = animator->controller();
-        if (!controller) continue;
-        GameObject& figure = animator->gameObject();
-        wake(figure);
-        std::vector<Event> unanswered;
-        bool answersAny = false;
-        for (const engine::AnimatorState& state : controller->states())
-            for (const engine::AnimatorMotion& motion : state.motions)
-                for (const engine::AnimationEvent& e : motion.clip->events) {
-                    clipsSeen.insert(motion.clip->name + ".json");
-                    const Event event{motion.clip->name, e.function};
-                    if (figure.hasReceiver(e.function)) {
-                        answersAny = true;
-                        answeredSomewhere.insert(event);
-                    } else {
-                        unanswered.push_back(event);
+    auto check = [&] {
+        for (engine::Animator* animator : everyWith<engine::Animator>()) {
+            const engine::AnimatorController* controller = animator->controller();
+            if (!controller) continue;
+            GameObject& figure = animator->gameObject();
+            wake(figure);
+            std::vector<Event> unanswered;
+            bool answersAny = false;
+            for (const engine::AnimatorState& state : controller->states())
+                for (const engine::AnimatorMotion& motion : state.motions)
+                    for (const engine::AnimationEvent& e : motion.clip->events) {
+                        clipsSeen.insert(motion.clip->name + ".json");
+                        const Event event{motion.clip->name, e.function};
+                        if (figure.hasReceiver(e.function)) {
+                            answersAny = true;
+                            answeredSomewhere.insert(event);
+                        } else {
+                            unanswered.push_back(event);
+                        }
                     }
-                }
-        if (answersAny)
-            for (const Event& e : unanswered)
-                broken.push_back(figure.path() + " (" + controller->file().filename().string() + ", clip " + e.clip +
-                                 "): nothing takes '" + e.function + "'");
-    }
+            if (answersAny)
+                for (const Event& e : unanswered)
+                    broken.push_back(figure.path() + " (" + controller->file().filename().string() + ", clip " +
+                                     e.clip + "): nothing takes '" + e.function + "'");
+        }
+    };
+    check();
+    // The warm-up's figures live in its own scene.
+    engine::SceneManager::LoadScene("Activity");
+    frames(2);
+    check();
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(ENGINE_ASSET_DIR) / "animations" / "clips")) {
         if (entry.path().extension() != ".json") continue;
         const auto clip = engine::AnimationClip::load(entry.path());
