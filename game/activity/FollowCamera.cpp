@@ -7,6 +7,10 @@
 
 #include <cmath>
 
+namespace {
+constexpr float kBelowGround = -0.05f;
+} // namespace
+
 engine::Transform* FollowCamera::followed() const {
     if (target) return target;
     const GamePlayManager* gp = GamePlayManager::instance;
@@ -33,6 +37,8 @@ void FollowCamera::LateUpdate() {
     engine::Transform* t = followed();
     if (!t) return;
     if (t != last_) ResetCamera();
+    // A ball gone through the ground (its collider off once it has hit) is not chased under it.
+    if (t->position().y < kBelowGround) return;
     const float k = 1.0f - std::exp(-smoothing * engine::Time::unscaledDeltaTime);
     transform().setPosition(engine::Vector3::Lerp(transform().position(), placeFor(*t), k));
     transform().LookAt(t->position() + engine::Vector3::up() * lookHeight);

@@ -85,6 +85,8 @@ void ActivityScene::build() {
                                       ActivitySceneCourse::pickTheBall(root), ActivitySceneCourse::sweets(root, tuning),
                                       ActivitySceneCourse::stayOnThePath(root),
                                       ActivitySceneCourse::throwAtTheStumps(root, thrown)};
+    // Waiting at the first course, out of the way of a warm-up entered at a later task.
+    runner->transform().localPosition = at(*tasks[0], "Start").transform().localPosition;
     GameObject* card = CutSceneKit::node("StartTheMatch", root);
     card->SetActive(false);
     tasks.push_back(card);
