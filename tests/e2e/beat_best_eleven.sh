@@ -65,4 +65,14 @@ out=$("$bin" --headless --seed 1 --data-dir "$dir/new" --match beat --seconds 6 
 for kv in mySelectedTeam=1 enemySelectedTeam=2 Titurial=0; do
   [ "$(echo "$out" | field "d['prefs'].get('${kv%=*}')")" = "${kv#*=}" ] || fail "${kv%=*} is not ${kv#*=}: $out"
 done
+# Past the tutorial the command line's beat-your-best plays the teams the screen opens on.
+"$bin" --headless --seed 1 --data-dir "$dir/cli" --script "$dir/setup.txt" >/dev/null 2>&1 || fail "setup of cli"
+out=$("$bin" --headless --seed 1 --data-dir "$dir/cli" --match beat --seconds 6 --dump-state 2>"$dir/cli.log") ||
+  fail "command line: $(tail -5 "$dir/cli.log")"
+[ "$(echo "$out" | field 'd["scene"]')" = "cricket ground plane stadium" ] || fail "scene: $out"
+[ "$(echo "$out" | field 'd["mode"]')" = BEAT ] || fail "mode: $out"
+[ "$(echo "$out" | field 'd["higherMode"]')" = BEAT ] || fail "higherMode: $out"
+for kv in mySelectedTeam=1 enemySelectedTeam=2 Titurial=1; do
+  [ "$(echo "$out" | field "d['prefs'].get('${kv%=*}')")" = "${kv#*=}" ] || fail "${kv%=*} is not ${kv#*=}: $out"
+done
 echo "beat best eleven: ok"

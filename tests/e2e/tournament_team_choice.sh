@@ -47,4 +47,11 @@ out=$("$bin" --headless --seed 1 --data-dir "$dir/data" --script "$dir/tournamen
 for kv in mySelectedTeam=3 enemySelectedTeam=None LEAGUE=1 ENEMYLEAGUE=1 ASIAN=None; do
   [ "$(echo "$out" | field "d['prefs'].get('${kv%=*}')")" = "${kv#*=}" ] || fail "${kv%=*} is not ${kv#*=}: $out"
 done
+# The command line's tournament for the same player keeps the team its carousel shows.
+"$bin" --headless --seed 1 --data-dir "$dir/cli" --script "$dir/setup.txt" >/dev/null 2>&1 || fail "setup of cli"
+out=$("$bin" --headless --seed 1 --data-dir "$dir/cli" --match tournament --seconds 6 --dump-state 2>"$dir/cli.log") ||
+  fail "command line: $(tail -5 "$dir/cli.log")"
+[ "$(echo "$out" | field 'd["scene"]')" = "cricket ground plane stadium" ] || fail "scene: $out"
+[ "$(echo "$out" | field 'd["mode"]')" = TOURNAMENT ] || fail "mode: $out"
+[ "$(echo "$out" | field "d['prefs'].get('mySelectedTeam')")" = 1 ] || fail "mySelectedTeam: $out"
 echo "tournament team choice: ok"

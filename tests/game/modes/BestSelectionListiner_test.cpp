@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/MainMenuListiner.h"
 #include "game/modes/BestSelectionListiner.h"
+#include "game/presentation/ScoreBoardMenu.h"
 
 using engine::Button;
 using MS = MenuManger::MenuState;
@@ -67,6 +68,9 @@ TEST_F(BestElevenTest, OpensOnTheStoredTeamsAndNeverOnOneTeamTwice) {
         EXPECT_FALSE(warned());
         EXPECT_EQ(pref("LEAGUE"), 1);
         EXPECT_EQ(pref("ENEMYLEAGUE"), 1);
+        // The scorecard is started again with the names drawn for this pick.
+        const auto& card = mm->ScoreBoardPanel->GetComponent<ScoreBoardMenu>()->entries;
+        for (size_t k = 0; k < card.size(); ++k) EXPECT_EQ(card[k].name, mm->myTeamPlayerNames[k]) << k;
     }
 }
 
