@@ -101,7 +101,7 @@ void MatchLauncher::launch() {
         menu->onBeat();
         auto* best = mm.BestSelectionPanel ? mm.BestSelectionPanel->GetComponent<BestSelectionListiner>() : nullptr;
         if (mm.state == MenuManger::MenuState::BESTSELECTION && best) best->next();
-        // The kits keep what they show; from their screen the match starts.
+        // From the kit step the match starts with the kits as the screens left them.
         if (mm.state == MenuManger::MenuState::KITSELECTION)
             MatchSceneLoader::load(MenuManger::MenuState::KITSELECTION);
         else
