@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/activity/ActivityManager.h"
 #include "game/core/GameConstants.h"
@@ -10,6 +11,7 @@
 #include "game/menu/MainMenuListiner.h"
 #include "game/menu/MatchSceneLoader.h"
 #include "game/menu/MessageArgs.h"
+#include "game/modes/BestSelectionListiner.h"
 #include "game/modes/QuickMatchListiner.h"
 #include "game/modes/VsMenu.h"
 
@@ -19,6 +21,17 @@ namespace {
 auto logger() { return engine::Log::get("menu"); }
 
 constexpr const char* kModes[] = {"quick", "beat", "tournament", "bowling", "netpractice"};
+
+// Presses the NEXT button of a panel as a finger would: every handler bound to it runs.
+void pressNext(engine::GameObject* panel) {
+    engine::Transform* t = panel ? panel->transform().Find("NextButton") : nullptr;
+    auto* b = t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
+    if (!b) {
+        logger()->error("--match: panel '{}' has no NextButton", panel ? panel->name : "?");
+        return;
+    }
+    for (const auto& handler : b->onClick) handler();
+}
 
 // The value button of a screen whose object name is `value`, if the screen has one.
 engine::GameObject* buttonNamed(std::initializer_list<engine::Button*> buttons, int value) {
@@ -98,17 +111,24 @@ void MatchLauncher::launch() {
         menu->onAsianCup();
         chooseOvers();
         chooseDifficulty();
+        // A team outside the tournament's six is asked for first; the player keeps the one shown.
+        if (mm.state == MenuManger::MenuState::ASIANSELECTION) pressNext(mm.asianSelectionPanel);
         if (mm.state == MenuManger::MenuState::VS && vs)
             vs->btn_play();
         else
-            logger()->error("--match tournament: the tournament's team choice comes first; its screen is {}",
+            logger()->error("--match tournament: the VS screen did not come up; the screen is {}",
                             MenuManger::name(mm.state));
     } else if (request.mode == "beat") {
-        // The best-eleven screen before a beat-your-best innings only picks the batting order. A
-        // player who has not finished the tutorial is sent to its lessons instead, as the button does.
+        // A player who has not finished the tutorial gets it through the same screens, as the
+        // button does. The best eleven keeps the teams it shows.
         menu->onBeat();
-        if (mm.higherMode == MenuManger::GAMEMODE::BEAT) mm.mode = MenuManger::GAMEMODE::BEAT;
-        MatchSceneLoader::load(MenuManger::MenuState::MAINMENU);
+        auto* best = mm.BestSelectionPanel ? mm.BestSelectionPanel->GetComponent<BestSelectionListiner>() : nullptr;
+        if (mm.state == MenuManger::MenuState::BESTSELECTION && best) best->next();
+        // From the kit step the match starts with the kits as the screens left them.
+        if (mm.state == MenuManger::MenuState::KITSELECTION)
+            MatchSceneLoader::load(MenuManger::MenuState::KITSELECTION);
+        else
+            logger()->error("--match beat: the kit step did not come up; the screen is {}", MenuManger::name(mm.state));
     } else if (request.mode == "bowling") {
         menu->bowling();
     } else if (request.mode == "netpractice") {

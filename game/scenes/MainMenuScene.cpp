@@ -33,6 +33,7 @@
 #include "game/scenes/HudBuild.h"
 #include "game/scenes/MatchPanels.h"
 #include "game/scenes/PanelLookup.h"
+#include "game/scenes/TeamScreens.h"
 
 #include <stdexcept>
 #include <string>
@@ -147,11 +148,11 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"MainMenuPanel", &mm.MainMenuPanel, "main_menu.json"},
         {"firstPanel", &mm.firstPanel, "first_panel.json"},
         {"LoadingPanel", &mm.LoadingPanel, "loading.json"},
-        {"TeamSelectionPanel", &mm.TeamSelectionPanel, nullptr},
-        {"EnmeySelectionPanel", &mm.EnmeySelectionPanel, nullptr},
-        {"asianSelectionPanel", &mm.asianSelectionPanel, nullptr},
-        {"TournamentTeamSelection", &mm.TournamentTeamSelection, nullptr},
-        {"BestSelectionPanel", &mm.BestSelectionPanel, nullptr},
+        {"TeamSelectionPanel", &mm.TeamSelectionPanel, "team_selection.json"},
+        {"EnmeySelectionPanel", &mm.EnmeySelectionPanel, "enemy_selection.json"},
+        {"asianSelectionPanel", &mm.asianSelectionPanel, "asian_selection.json"},
+        {"TournamentTeamSelection", &mm.TournamentTeamSelection, "tournament_team.json"},
+        {"BestSelectionPanel", &mm.BestSelectionPanel, "best_selection.json"},
         {"PlayerLineUpPanel", &mm.PlayerLineUpPanel, nullptr},
         {"quickPanel", &mm.quickPanel, "quick_match.json"},
         {"vsPanel", &mm.vsPanel, "vs.json"},
@@ -207,6 +208,7 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
     wireMainMenu(mm, *mm.MainMenuPanel);
     wireQuickMatch(*mm.quickPanel);
     wireVs(*mm.vsPanel);
+    TeamScreens::wire(mm);
     wireSmallPanels(mm);
 }
 

@@ -46,7 +46,8 @@ TEST_F(MainMenuTest, EveryModeButtonSetsItsModeAndOpensItsScreen) {
     const Case cases[] = {
         {second + "QuickButton", MS::QUICK, GM::OFF, GM::OFF, -99, "quickPanel", false},
         {row + "WorldCupButton", MS::WORLDCUPLEVELS, GM::OFF, GM::WORLDCUP, 1, "WorldCupPanel"},
-        {row + "BeatButton", MS::BESTSELECTION, GM::OFF, GM::BEAT, 1, "BestSelectionPanel"},
+        // The best eleven's refresh puts the game into the BEAT mode.
+        {row + "BeatButton", MS::BESTSELECTION, GM::BEAT, GM::BEAT, 1, "BestSelectionPanel"},
         {row + "TournamentButton", MS::VS, GM::OFF, GM::OFF, 1, "vsPanel"},
         {row + "ChallengeButton", MS::CHALLANGE, GM::OFF, GM::LEVLES, 1, "challangePanel"},
         // The level map reports itself as the challenges.
@@ -122,9 +123,10 @@ TEST_F(MainMenuTest, BeforeTheTutorialOnlyTheFirstModeIsOpenAndTheOthersLeadToPr
     EXPECT_TRUE(l.trainingbtn->GetComponent<ModeButtonPulse>()->enabled());
 
     // Entry points reached another way still send a new player to the tutorial.
+    // The best eleven then plays the tutorial match in the BEAT mode, under net practice.
     l.onBeat();
     EXPECT_EQ(mm.state, MS::BESTSELECTION);
-    EXPECT_EQ(mm.mode, GM::NETPRACTICE);
+    EXPECT_EQ(mm.mode, GM::BEAT);
     EXPECT_EQ(mm.higherMode, GM::NETPRACTICE);
     EXPECT_EQ(pref("Titurial"), 0);
     EXPECT_EQ(pref("OldTiturial"), 0);
