@@ -9,6 +9,9 @@
 namespace app {
 
 namespace {
+// Past this a frame count no longer fits; no run is meant to be this long anyway.
+constexpr double kLongestRunSeconds = 1e7;
+
 // Checks on a value's text before it is converted; each names what the value must be.
 CLI::Validator notEmpty() {
     return {[](const std::string& s) { return s.empty() ? std::string("must not be empty") : std::string(); },
@@ -24,18 +27,20 @@ CLI::Validator notNegative() {
 }
 
 // nan passes every range test (each comparison with it is false), so finiteness is checked first.
-CLI::Validator finiteAbove(double least, bool inclusive) {
-    return {[least, inclusive](const std::string& s) {
+CLI::Validator finiteIn(double least, bool leastAllowed, double most) {
+    return {[least, leastAllowed, most](const std::string& s) {
                 double v = 0;
                 if (!CLI::detail::lexical_cast(s, v) || !std::isfinite(v))
                     return std::string("must be a finite number");
-                if (inclusive ? v < least : v <= least)
-                    return "must be " + std::string(inclusive ? "at least " : "more than ") +
+                if (leastAllowed ? v < least : v <= least)
+                    return "must be " + std::string(leastAllowed ? "at least " : "more than ") +
                            CLI::detail::to_string(least);
+                if (v > most) return "must be at most " + CLI::detail::to_string(most);
                 return std::string();
             },
             "FINITE"};
 }
+
 CLI::Validator wholeAtLeast(long least) {
     return {[least](const std::string& s) {
                 long v = 0;
@@ -58,15 +63,14 @@ std::variant<CommandLine, int> CommandLine::parse(int argc, const char* const* a
     cli.add_option("--seed", o.seed, "Seed for every random draw, for reproducible runs")->check(notNegative());
     auto* frames = cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(wholeAtLeast(1));
     cli.add_option("--seconds", o.seconds, "Run this many seconds of frames (60 a second), then exit")
-        ->check(finiteAbove(0.0, false))
+        ->check(finiteIn(0.0, false, kLongestRunSeconds))
         ->excludes(frames);
     cli.add_option("--script", o.script, "Run a driver script, then exit")->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", game.autoplay, "Let a bot play the match");
     cli.add_flag("--watch-ads", game.watchAds, "The bot watches the videos it is offered (default: it declines them)");
     cli.add_option("--matches", game.matches, "Quick matches the bot plays back to back (default 1)")
         ->check(CLI::Range(1, 100000));
-    cli.add_option("--skill", game.skill, "The bot's skill, 0 to 1 (default 0.7)")
-        ->check(finiteAbove(0.0, true) & CLI::Range(0.0f, 1.0f));
+    cli.add_option("--skill", game.skill, "The bot's skill, 0 to 1 (default 0.7)")->check(finiteIn(0.0, true, 1.0));
     cli.add_option("--match", game.match,
                    "Start a match directly: quick, beat, tournament, bowling, netpractice, level:N, challenge:N, "
                    "worldcup, league");
