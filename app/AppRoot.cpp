@@ -1,4 +1,5 @@
 #include "app/AppRoot.h"
+#include "app/StopSignals.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/UiInput.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -36,6 +38,14 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 // Without a limit a headless run shows the start-up and the menu, then ends.
 constexpr double kDefaultHeadlessSeconds = 12.0;
+
+// Thrown before a frame once a stop signal has come: it ends the frame loop or the script as a
+// window's close button does, between two frames.
+struct StopRequested {
+    int signal;
+};
+
+const char* signalName(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -52,16 +62,16 @@ void addEngineCommands(Driver& d, const GameHooks& hooks) {
         "wait",
         [](const C& c) {
             Driver::expectArgs(c, 1, 1);
-            Driver::parseNumber(c.args[0], "seconds");
+            Driver::parseSeconds(c.args[0], "seconds");
         },
-        [&d](const C& c) { d.frames(std::lround(Driver::parseNumber(c.args[0], "seconds") * 60.0)); });
+        [&d](const C& c) { d.frames(std::lround(Driver::parseSeconds(c.args[0], "seconds") * 60.0)); });
     d.addCommand(
         "frames",
         [](const C& c) {
             Driver::expectArgs(c, 1, 1);
-            Driver::parseInt(c.args[0], "frames");
+            Driver::parseCount(c.args[0], "frames");
         },
-        [&d](const C& c) { d.frames(Driver::parseInt(c.args[0], "frames")); });
+        [&d](const C& c) { d.frames(Driver::parseCount(c.args[0], "frames")); });
     // Integers are written bare, strings in quotes: set_pref PlayerName "Sam Lee".
     auto isQuoted = [](const C& c) { return c.text.find('"') != std::string::npos; };
     d.addCommand(
@@ -129,11 +139,15 @@ int AppRoot::run(const AppOptions& options, const GameHooks& hooks) {
     Application::headless = !windowed;
     if (!windowed) log->info("running headless");
     Audio::init(Application::headless);
+    // A window ends through its own close event; headless, the signals are the way to end a run.
+    // After the audio start, which may set SDL's own handlers.
+    if (!windowed) installStopSignals();
 
     bool windowOpen = true;
     uint64_t scenesSeen = 0;
     auto stepFrame = [&] {
         if (!windowOpen || Application::quitRequested) return;
+        if (const int signal = stopSignal()) throw StopRequested{signal};
         auto begin = std::chrono::steady_clock::now();
         static auto last = begin;
         float dt = kHeadlessFrame;
@@ -189,6 +203,9 @@ int AppRoot::run(const AppOptions& options, const GameHooks& hooks) {
         } else if (options.script.empty()) {
             while (windowOpen && !Application::quitRequested) stepFrame();
         }
+    } catch (const StopRequested& stop) {
+        log->info("{} received: ending the run", signalName(stop.signal));
+        if (hooks.stopped) hooks.stopped();
     } catch (const DriverFailure& e) {
         std::cerr << "cricket: script failed: " << e.what() << "\n";
         status = 1;

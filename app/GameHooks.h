@@ -16,6 +16,8 @@ struct GameHooks {
     std::function<std::string()> stateLine;
     // Adds the game's own driver commands.
     std::function<void(engine::Driver&)> addDriverCommands;
+    // The run is ending early on a stop signal, before the state line and the store's flush.
+    std::function<void()> stopped;
 };
 
 } // namespace app

@@ -5,7 +5,8 @@
 # goes on with quick matches after the first. Each mode keeps its own data folder, whose store must
 # agree with what was played: 20 coins a win or a showing of the beat panel, a loss in "myMatchLose", every four
 # and six of the batting modes' ball lines in "four" and "six" (bowling counts none).
-# Net practice is left out: the bot cannot put away its help dialog yet.
+# Net practice is left out: it pays nothing and ends when the bot closes it, so the store has
+# nothing to agree with (tests/e2e/practice_autoplay.sh plays it).
 # usage: bench/soak.sh BIN N [WORKDIR]
 set -euo pipefail
 bin="$1" total="$2" dir="${3:-$(mktemp -d)}"

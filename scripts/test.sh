@@ -30,4 +30,9 @@ cmake --build "$ASAN_BUILD" -j"$JOBS" --target engine_tests game_tests cricket
 phase "sanitizer tests"
 # The unit suites and the end-to-end scripts (the window tests need the desktop build's timing).
 (cd "$ASAN_BUILD" && ctest --output-on-failure -j"$JOBS" -L 'unit|e2e')
+
+# A short pass of every fuzz target (20 s each) in its own clang build; a finding fails the run
+# and leaves its input in build-fuzz/artifacts/.
+phase "fuzz"
+FUZZ_JOBS="$JOBS" BUILD_JOBS="$JOBS" "$ROOT/scripts/fuzz-short.sh"
 phase "done"

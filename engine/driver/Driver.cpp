@@ -1,7 +1,11 @@
 #include "engine/driver/Driver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <sstream>
+#include <string_view>
 
 namespace engine {
 
@@ -28,6 +32,45 @@ std::vector<std::string> split(const std::string& line, int lineNo) {
         words.push_back(word);
     }
     return words;
+}
+constexpr double kLongestWait = 24 * 60 * 60;
+
+// Where `text` stops being UTF-8 text a person could have written (a control byte other than tab
+// and line ends, or a malformed sequence); npos when it is text.
+size_t firstNonText(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F) return i;
+            ++i;
+            continue;
+        }
+        // Lead byte: the sequence length and the lowest code point it may carry (no overlong forms).
+        size_t len = 0;
+        uint32_t cp = 0, least = 0;
+        if ((b & 0xE0) == 0xC0)
+            len = 2, cp = b & 0x1Fu, least = 0x80;
+        else if ((b & 0xF0) == 0xE0)
+            len = 3, cp = b & 0x0Fu, least = 0x800;
+        else if ((b & 0xF8) == 0xF0)
+            len = 4, cp = b & 0x07u, least = 0x10000;
+        else
+            return i;
+        if (i + len > text.size()) return i;
+        for (size_t k = 1; k < len; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if ((c & 0xC0) != 0x80) return i;
+            cp = (cp << 6) | (c & 0x3Fu);
+        }
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return i;
+        i += len;
+    }
+    return std::string::npos;
+}
+
+int lineAt(const std::string& text, size_t offset) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 } // namespace
 
@@ -63,6 +106,19 @@ double Driver::parseNumber(const std::string& s, const char* what) {
     return v;
 }
 
+double Driver::parseSeconds(const std::string& s, const char* what) {
+    const double v = parseNumber(s, what);
+    if (v < 0 || v > kLongestWait)
+        throw std::invalid_argument(std::string(what) + " '" + s + "' is not a time from 0 to 86400 seconds");
+    return v;
+}
+
+long Driver::parseCount(const std::string& s, const char* what) {
+    const long v = parseInt(s, what);
+    if (v < 0) throw std::invalid_argument(std::string(what) + " '" + s + "' is negative");
+    return v;
+}
+
 void Driver::expectArgs(const Command& c, size_t min, size_t max) {
     if (c.args.size() < min || c.args.size() > max) {
         std::string want = min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
@@ -74,7 +130,19 @@ void Driver::expectArgs(const Command& c, size_t min, size_t max) {
 void Driver::parse(const std::string& text, const std::string& sourceName) {
     source_ = sourceName;
     script_.clear();
-    std::istringstream in(text);
+    // A byte-order mark is how some editors start a UTF-8 file; it is not part of the first line.
+    const std::string_view bom = "\xEF\xBB\xBF";
+    const size_t start = std::string_view(text).substr(0, bom.size()) == bom ? bom.size() : 0;
+    // The bytes of a file that is not text are not repeated: they could be anything, terminal
+    // controls included.
+    if (const size_t bad = firstNonText(text); bad != std::string::npos) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[bad])));
+        throw std::invalid_argument(sourceName + ":" + std::to_string(lineAt(text, bad)) +
+                                    ": not a text script (byte " + hex + " at offset " + std::to_string(bad) +
+                                    " is not UTF-8 text)");
+    }
+    std::istringstream in(text.substr(start));
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {

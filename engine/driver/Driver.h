@@ -12,8 +12,9 @@ struct DriverFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Runs driver scripts: one command per line, '#' starts a comment. The whole script is parsed
-// before the first frame, so a line that does not parse fails the run before anything happens.
+// Runs driver scripts: UTF-8 text (a byte-order mark and CRLF line ends are fine), one command per
+// line, '#' starts a comment. The whole script is parsed before the first frame, so a line that
+// does not parse fails the run before anything happens.
 class Driver {
 public:
     struct Command {
@@ -42,6 +43,10 @@ public:
     }
     static long parseInt(const std::string& s, const char* what);
     static double parseNumber(const std::string& s, const char* what);
+    // A time to wait or to allow: 0 to a day; a negative time would quietly run nothing.
+    static double parseSeconds(const std::string& s, const char* what);
+    // A count of frames or repeats: 0 or more.
+    static long parseCount(const std::string& s, const char* what);
     static void expectArgs(const Command& c, size_t min, size_t max);
 
 private:

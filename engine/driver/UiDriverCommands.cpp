@@ -94,9 +94,13 @@ void drag(Driver& d, Vector2 from, Vector2 to) {
     d.stepFrame();
 }
 
+// A point of the reference screen; one off it could only touch the bars around the picture.
 Vector2 point(const Command& c, size_t i) {
-    return {static_cast<float>(Driver::parseNumber(c.args[i], "x")),
-            static_cast<float>(Driver::parseNumber(c.args[i + 1], "y"))};
+    const double x = Driver::parseNumber(c.args[i], "x"), y = Driver::parseNumber(c.args[i + 1], "y");
+    if (x < 0 || x > Viewport::referenceWidth || y < 0 || y > Viewport::referenceHeight)
+        throw std::invalid_argument("point (" + c.args[i] + ", " + c.args[i + 1] +
+                                    ") is off the 1920x1080 reference screen");
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 Rect rectOf(GameObject& obj) { return RectTransform::frameOf(obj).worldRect(); }

@@ -3,7 +3,10 @@
 #include "engine/image/GpuResources.h"
 #include "engine/image/Texture.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/TextureDownscale.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine {
@@ -78,14 +81,19 @@ const GlResources::MeshBuffers& GlResources::mesh(const Mesh& mesh) {
 }
 
 void GlResources::upload(TextureCopy& copy, const Texture& t, bool fresh) {
-    const bool sameSize = !fresh && copy.width == t.width() && copy.height == t.height();
+    // The device's texture size limit halves what the GPU holds; the CPU side keeps every pixel.
+    const int limit = std::max(0, QualitySettings::textureSizeLimit);
+    const DownscaledPixels smaller =
+        limit > 0 ? downscale(t.pixels(), t.width(), t.height(), limit) : DownscaledPixels{};
+    const int width = limit > 0 ? smaller.width : t.width(), height = limit > 0 ? smaller.height : t.height();
+    const uint8_t* pixels = limit > 0 ? smaller.rgba.data() : t.pixels().data();
+    const bool sameSize = !fresh && copy.width == width && copy.height == height;
     touched_ = true;
     gl.BindTexture(GL_TEXTURE_2D, copy.id);
     if (sameSize) {
-        gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+        gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     } else {
-        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                      t.pixels().data());
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
     const GLint wrap = t.wrapMode == Texture::WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -98,9 +106,10 @@ void GlResources::upload(TextureCopy& copy, const Texture& t, bool fresh) {
     }
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
-    copy.width = t.width();
-    copy.height = t.height();
+    copy.width = width;
+    copy.height = height;
     copy.revision = t.revision();
+    copy.sizeLimit = limit;
 }
 
 GLuint GlResources::texture(const Texture* t) {
@@ -108,7 +117,8 @@ GLuint GlResources::texture(const Texture* t) {
     auto [it, fresh] = textures_.try_emplace(t->serial());
     TextureCopy& copy = it->second;
     if (fresh) gl.GenTextures(1, &copy.id);
-    if (fresh || copy.revision != t->revision()) upload(copy, *t, fresh);
+    if (fresh || copy.revision != t->revision() || copy.sizeLimit != std::max(0, QualitySettings::textureSizeLimit))
+        upload(copy, *t, fresh);
     return copy.id;
 }
 

@@ -39,8 +39,9 @@ public:
 private:
     struct TextureCopy {
         GLuint id = 0;
-        int width = 0, height = 0;
+        int width = 0, height = 0; // as uploaded, after the size limit
         uint64_t revision = 0;
+        int sizeLimit = 0; // the texture size limit it was uploaded under
     };
     void upload(TextureCopy& copy, const Texture& t, bool fresh);
 

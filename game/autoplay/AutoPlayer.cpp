@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SwipeArea.h"
 #include "engine/ui/UiInput.h"
+#include "game/autoplay/LessonReader.h"
 #include "game/autoplay/MarkerReader.h"
 #include "game/autoplay/StrokeChooser.h"
 #include "game/core/MenuManger.h"
@@ -20,6 +21,7 @@
 #include "game/match/Player.h"
 #include "game/presentation/CutManager.h"
 #include "game/presentation/HudManager.h"
+#include "game/presentation/TitorialManager.h"
 
 #include <unistd.h>
 
@@ -49,6 +51,8 @@ constexpr float kStillSpeed = 0.05f;
 // The swing: a quick swipe, and the bat meets the ball at the contact event of the stroke's clip
 // (0.40 to 0.44 s in), a frame after the finger leaves the glass.
 constexpr int kSwipeFrames = 4;
+// Deliveries a net practice lasts after any lessons.
+constexpr int kPracticeBalls = 12;
 constexpr float kStrokeContactSeconds = 0.42f;
 // Where the bat should meet the ball: this far in front of the stumps (nearer hits harder, but
 // late is a miss).
@@ -148,11 +152,13 @@ void AutoPlayer::newMatch() {
     wasFlying_ = false;
     stillFor_ = 0.0;
     commentary_.clear();
+    practiceBalls_ = 0;
     lastProgress_ = now();
 }
 
 void AutoPlayer::released(GameManager& gm) {
     settleBall(gm);
+    if (practiceOver()) return endPractice(gm);
     commentary_.bowled(boardOf(gm), gm.BallScript->powerState);
     lastProgress_ = now();
     swung_ = false;
@@ -180,9 +186,31 @@ void AutoPlayer::inFlight(GameManager& gm) {
     Ball& ball = *gm.BallScript;
     if (ball.rb) timer_.watch(ball.rb->velocity());
 
-    if (!batting_ && gm.BatScript && gm.BatScript->state != PlayerAnimState::idle)
+    // The bot knows its own strokes; the computer's, and those a lesson makes of the bot's swipe,
+    // are read off the batsman.
+    if ((!batting_ || inLesson()) && gm.BatScript && gm.BatScript->state != PlayerAnimState::idle)
         commentary_.played(PlayByPlay::strokeName(gm.BatScript->state));
-    if (batting_ && !swung_ && !hand_.busy() && !done_) swing(gm);
+    // In a lesson the ball waits for the swipe the tutorial shows; the bot's own choice and timing
+    // have no say there.
+    if (batting_ && !swung_ && !hand_.busy() && !done_ && !inLesson()) swing(gm);
+}
+
+bool AutoPlayer::inLesson() {
+    using TS = TitorialManager::TitiralState;
+    const TitorialManager* t = TitorialManager::instance;
+    return t && t->state != TS::OFF && t->state != TS::DONE;
+}
+
+// A lesson holds play with a hand and an arrow on the screen: the bot swipes as they show.
+bool AutoPlayer::followLesson() {
+    const TitorialManager* t = TitorialManager::instance;
+    const auto swipe = t ? LessonReader::look(*t) : std::nullopt;
+    // Under a dialog the pictures are not there for a finger.
+    if (!swipe || !dynamic_cast<engine::SwipeArea*>(engine::UiInput::targetAt(swipe->from))) return false;
+    if (!readyFor("lesson")) return true;
+    hand_.swipe(swipe->from, swipe->to, kSwipeFrames);
+    swung_ = true;
+    return true;
 }
 
 bool AutoPlayer::lyingDead(const GameManager& gm) {
@@ -259,6 +287,21 @@ void AutoPlayer::deadBall(GameManager& gm) {
     matchEnded();
 }
 
+// Net practice (a new player's lessons included) has no result of its own: once the lessons are
+// done and it has faced its practice balls, the bot closes it as a player would.
+bool AutoPlayer::practiceOver() {
+    const MenuManger* mm = MenuManger::instancee;
+    if (!mm || mm->mode != MenuManger::GAMEMODE::NETPRACTICE || inLesson()) return false;
+    return ++practiceBalls_ > kPracticeBalls;
+}
+
+void AutoPlayer::endPractice(GameManager& gm) {
+    commentary_.clear();
+    say(PlayByPlay::result("PRACTICE", boardOf(gm), gm.target));
+    leaving_ = true;
+    matchEnded();
+}
+
 void AutoPlayer::matchEnded() {
     matchOpen_ = false;
     ++matchesPlayed;
@@ -267,11 +310,19 @@ void AutoPlayer::matchEnded() {
     say(memory);
     lastProgress_ = now();
     if (matchesPlayed < options.matches) return;
+    summary();
+    quitAt_ = now() + kResultSeconds;
+}
+
+void AutoPlayer::summary() {
     say("SUMMARY matches " + std::to_string(matchesPlayed) + " wins " + std::to_string(wins) + " losses " +
         std::to_string(losses) + " abandoned " + std::to_string(abandoned) + " fours " + std::to_string(fours) +
         " sixes " + std::to_string(sixes));
     done_ = true;
-    quitAt_ = now() + kResultSeconds;
+}
+
+void AutoPlayer::stopped() {
+    if (!done_) summary();
 }
 
 // Acting
@@ -332,7 +383,10 @@ void AutoPlayer::act() {
     if (pressWhenReady("not now", mm->LastChancePanel, "Card/notNowButtonForBeat")) return;
     if (CutManager::instance && pressWhenReady("skip", CutManager::instance->CutCanvas, "Skip")) return;
     if (gm && pressWhenReady("help", gm->tutorialPanel, "Card/Play")) return;
+    // Net practice opens with its help pages; each next press turns one until the last closes them.
+    if (HudManager::instance && pressWhenReady("help page", HudManager::instance->titoral, "NextButton")) return;
     if (pressWhenReady("over", mm->overPanel, "Card/ContinueButton")) return;
+    if (followLesson()) return;
     if (gm && !batting_ && matchOpen_ && bowlingActions(*gm)) return;
     if (!gm) menuActions();
 }

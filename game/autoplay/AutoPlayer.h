@@ -20,8 +20,10 @@ class GameManager;
 // controls are on the screen: it swipes a stroke at each delivery when batting, choosing it from
 // the pitch marker and timing it from the ball's flight; it aims the bowling slider and presses
 // the bowl button when bowling; it presses the controls that move a match on (cut-scene skip,
-// the first match's help, the end-of-over panel, the last chance's "not now"); and at the result
+// the first match's help, net practice's help pages, the end-of-over panel, the last chance's
+// "not now"); in the tutorial's lessons it swipes as the hand and arrow show; and at the result
 // it stops the run a second later, or goes home and starts the next quick match from the menu.
+// Net practice has no result: after the lessons and a dozen balls the bot closes it.
 // A ball that lies still in play with nothing to end it leaves the match waiting for ever; the bot
 // reports it and leaves through the pause panel, as a player would. A run that makes no progress
 // for two minutes is reported and ended.
@@ -42,6 +44,9 @@ public:
     int abandoned = 0; // left through the pause panel: a delivery died and nothing ended it
     int fours = 0, sixes = 0; // boundaries hit while batting
 
+    // The run ends before the bot is done: the summary of the matches played so far, once.
+    void stopped();
+
     // Lifecycle
     void Awake() override;
     void Update() override;
@@ -58,6 +63,9 @@ private:
     bool lyingDead(const GameManager& gm);
     void deadBall(GameManager& gm);
     void matchEnded();
+    bool practiceOver();
+    void endPractice(GameManager& gm);
+    void summary();
     std::optional<std::string> resultShown() const;
 
     // Acting, one gesture at a time and after a moment's look at the screen
@@ -67,6 +75,8 @@ private:
     bool readyFor(const std::string& key);
     bool menuActions();
     bool bowlingActions(GameManager& gm);
+    static bool inLesson();
+    bool followLesson();
     bool leaveMatch();
     void swing(GameManager& gm);
     void noteProgress();
@@ -77,6 +87,7 @@ private:
     SwingTimer timer_;
     DeliveryChooser bowling_;
     PlayByPlay commentary_;
+    int practiceBalls_ = 0; // net-practice deliveries released since the lessons
 
     // The match being watched
     bool matchOpen_ = false;

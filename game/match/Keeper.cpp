@@ -66,7 +66,8 @@ void Keeper::take(Ball& ball) {
                 setActive(gm->UmpireCam, true);
             }
             if (umpire) umpire->playAnimation(static_cast<int>(Umpire::AnimState::wide));
-        } else if (gm && !gm->isOut) {
+        } else if (gm && !gm->isOut && gm->flow.outcome() != BallOutcome::DeadBall) {
+            // A bouncer off the batsman's shoulder was already counted there as a dead ball.
             gm->flow.ended(BallOutcome::DeadBall);
             gm->addBall();
         }

@@ -126,10 +126,8 @@ void VsMenu::dressOpponent(int team) {
 void VsMenu::showTeams() {
     MenuManger* mm = MenuManger::instancee;
     if (!mm) return;
-    // The opponent was just drawn: point the game state at the stored teams before showing them,
-    // as the match does when it starts.
-    mm->setLeague(GameConstants::getLeague());
-    mm->setEnemyLeague(GameConstants::getEnemyLeague());
+    // The icons are the game state's teams as they stand; the match points them at the stored
+    // teams when it starts.
     auto put = [](engine::Image* flag, engine::Text* name, const Team* team) {
         if (!team) return;
         if (flag) flag->sprite = engine::Texture::named(team->icon);

@@ -85,8 +85,8 @@ bool SoundManager::allowed(const AudioSource* source) const {
 
 void SoundManager::playsound(AudioSource* source, const Clip& clip, float volume) {
     if (!source) return;
-    // The same sound goes on undisturbed; another one replaces what was playing.
-    if (source->isPlaying() && source->clip() != clip) source->Stop();
+    // A source already playing is never cut off: the sound goes on and the new clip is what it
+    // plays the next time it starts.
     source->setClip(clip);
     source->setVolume(volume);
     if (!source->isPlaying() && allowed(source)) source->Play();

@@ -1,6 +1,8 @@
 #include "game/presentation/StartCutScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/services/DeviceFacts.h"
 #include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
 #include "game/core/GameConstants.h"
@@ -8,8 +10,17 @@
 #include "game/presentation/CutSceneOnStart.h"
 
 void StartCutScene::Start() {
+    applyDeviceQuality(engine::DeviceFacts::readMachine().systemMemoryMB);
     engine::Services::social().postScore(engine::ServiceConfig::get("bestScoreBoard"), GameConstants::getBest());
     playing = StartCoroutine(play());
+}
+
+void StartCutScene::applyDeviceQuality(int systemMemoryMB) {
+    // A machine with more than 2 GB keeps half-size textures; a smaller one quarter size at the
+    // lowest quality.
+    const bool roomy = systemMemoryMB > 2048;
+    engine::QualitySettings::qualityLevel = roomy ? 1 : 0;
+    engine::QualitySettings::textureSizeLimit = roomy ? 1 : 2;
 }
 
 engine::Routine StartCutScene::play() {

@@ -11,8 +11,9 @@ class GameObject;
 }
 class CutSceneOnStart;
 
-// The intro before the menu: the skip control comes up after a few seconds (sooner once the
-// tutorial is done) and goes again near the end; the loading panel closes the intro.
+// The intro before the menu: it sets the graphics quality for the machine's memory, then the skip
+// control comes up after a few seconds (sooner once the tutorial is done) and goes again near the
+// end; the loading panel closes the intro.
 class StartCutScene : public engine::Behaviour {
 public:
     std::shared_ptr<engine::Material> envirometMaterial;
@@ -24,6 +25,8 @@ public:
 
     void go();
     void skip();
+    // The graphics quality and texture size limit for a machine with this much memory.
+    static void applyDeviceQuality(int systemMemoryMB);
 
 private:
     engine::Routine play();

@@ -124,11 +124,11 @@ void CricketGame::addDriverCommands(engine::Driver& d) {
         "ball",
         [](const C& c) {
             engine::Driver::expectArgs(c, 0, 1);
-            if (c.args.size() == 1) engine::Driver::parseNumber(c.args[0], "seconds");
+            if (c.args.size() == 1) engine::Driver::parseSeconds(c.args[0], "seconds");
         },
         [&d](const C& c) {
             // The next release: a ball already in flight has to end first.
-            double limit = c.args.size() == 1 ? engine::Driver::parseNumber(c.args[0], "seconds") : 180.0;
+            double limit = c.args.size() == 1 ? engine::Driver::parseSeconds(c.args[0], "seconds") : 180.0;
             const long frames = std::lround(limit * 60.0);
             bool waitingForEnd = ballInFlight();
             for (long i = 0; i < frames; ++i) {
@@ -145,10 +145,10 @@ void CricketGame::addDriverCommands(engine::Driver& d) {
         [](const C& c) {
             engine::Driver::expectArgs(c, 1, 2);
             checkState(c.args[0]);
-            if (c.args.size() == 2) engine::Driver::parseNumber(c.args[1], "seconds");
+            if (c.args.size() == 2) engine::Driver::parseSeconds(c.args[1], "seconds");
         },
         [&d](const C& c) {
-            double limit = c.args.size() == 2 ? engine::Driver::parseNumber(c.args[1], "seconds") : 60.0;
+            double limit = c.args.size() == 2 ? engine::Driver::parseSeconds(c.args[1], "seconds") : 60.0;
             long frames = std::lround(limit * 60.0);
             for (long i = 0; i <= frames; ++i) {
                 if (currentState() == c.args[0]) return;
@@ -201,6 +201,10 @@ void CricketGame::registerMenuScenes() {
         if (gBot) AutoPlayer::install(*gBot);
         if (gActivityBot) ActivityBot::install(*gActivityBot);
     });
+}
+
+void CricketGame::stopped() {
+    if (AutoPlayer::instance) AutoPlayer::instance->stopped();
 }
 
 std::string CricketGame::stateLine() {

@@ -20,4 +20,6 @@ void registerScenes();
 void registerMenuScenes();
 // The state line: scene, menu state machine, modes, reward state and every stored key.
 std::string stateLine();
+// The run is ending early on a stop signal: the bot reports what it has played so far.
+void stopped();
 } // namespace CricketGame

@@ -137,6 +137,17 @@ TEST_F(UiDriverTest, SwipeTapSlideTypeAndBackActThroughTheRouting) {
 TEST_F(UiDriverTest, BadArgumentsFailAtParseTime) {
     for (const char* line : {"tap 1 x", "swipe 1 2 3", "key hyperspace", "slide Power", "click"})
         EXPECT_THROW(driver.parse(line, "ui.txt"), std::invalid_argument) << line;
+    // Points must lie on the reference screen, its edges included.
+    for (const char* line : {"tap -1 500", "tap 1921 500", "tap 500 1080.5", "swipe 0 0 1920 -0.1"}) {
+        try {
+            driver.parse(std::string("# a second line\n") + line, "ui.txt");
+            ADD_FAILURE() << line << " parsed";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_THAT(e.what(), HasSubstr("ui.txt:2:")) << line;
+            EXPECT_THAT(e.what(), HasSubstr("off the 1920x1080 reference screen")) << line;
+        }
+    }
+    EXPECT_NO_THROW(driver.parse("tap 0 0\nswipe 1920 1080 960 540", "ui.txt"));
 }
 
 TEST_F(UiDriverTest, DumpListsVisibleControlsWithTheirRects) {

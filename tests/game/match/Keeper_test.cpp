@@ -1,6 +1,7 @@
 #include "../scenes/MatchFiguresFixture.h"
 #include "engine/core/Time.h"
 #include "engine/core/TimeScale.h"
+#include "engine/physics/Collider.h"
 
 #include <string>
 
@@ -87,6 +88,26 @@ TEST_F(KeeperTest, TheBallReachingHimEndsTheDeliveryByHowItCame) {
         keeper->reset();
         umpire->reset();
     }
+}
+
+// A bouncer that rises into the batsman's shoulder is a dead ball there; running on into the
+// keeper's gloves it is still that one ball.
+TEST_F(KeeperTest, ABouncerOffTheShoulderIntoTheGlovesIsOneBall) {
+    gm->readyBowler();
+    prepare(P::BOUNCER);
+    gm->ballno = 0;
+    gm->flow.ended(outcomeOfCode(-1));
+    launch(figures.shoulder->transform().position(), {0.0f, 0.0f, -12.0f}, Ball::BallState::throww);
+    auto* shoulder = figures.shoulder->GetComponent<engine::Collider>();
+    ASSERT_NE(shoulder, nullptr);
+    ball->OnTriggerEnter(*shoulder);
+    ASSERT_EQ(gm->ballno, 1) << "the shoulder counts the ball";
+
+    sendToKeeper(ball->state);
+    EXPECT_EQ(keeper->state, Keeper::AnimState::catchh) << "the ball reached the gloves";
+    EXPECT_EQ(ball->state, Ball::BallState::idle);
+    EXPECT_EQ(splashCode(gm->flow.outcome()), 5);
+    EXPECT_EQ(gm->ballno, 1);
 }
 
 TEST_F(KeeperTest, SlidesOntoTheLineOfAnUnstruckDeliveryOutsideTheTutorial) {

@@ -69,7 +69,7 @@ TEST(StrokeModel, EveryShotGoesWhereItsStrokeIsPlayed) {
         {S::hock, C::BEST, Leg, Front, true},
         {S::helicoptor, C::BEST, Straight, Front, true},
         {S::helicoptor, C::AVG, Straight, Front, false},
-        {S::defence, C::AVG, Off, Front, true},
+        {S::defence, C::BEST, Off, Front, true},
         {S::flick, C::BEST, Straight, Front, false},
         {S::flick, C::AVG, Straight, Front, false},
         {S::uper, C::BEST, Off, Front, true},
@@ -113,6 +113,12 @@ TEST(StrokeModel, ContactsAndCheersFollowTheirRules) {
     EXPECT_TRUE(StrokeModel::shotFor(S::uper, C::BEST, ShotInput{5.9f}).hit);
     EXPECT_FALSE(StrokeModel::shotFor(S::uper, C::BEST, ShotInput{6.0f}).hit);
     EXPECT_GT(StrokeModel::shotFor(S::sweep, C::BEST, {}).cheer, 0.0f);
+    // A blocked ball that is not a BEST block stays on its path to the keeper, touched by the bat.
+    for (C c : {C::AVG, C::BAD}) {
+        const Shot block = StrokeModel::shotFor(S::defence, c, {});
+        EXPECT_TRUE(block.hit) << static_cast<int>(c);
+        EXPECT_FALSE(block.velocity) << static_cast<int>(c);
+    }
 }
 
 // An armed loft lifts the ball higher for every lofted BEST shot, through the force and lift it

@@ -121,10 +121,15 @@ TEST_F(SoundManagerTest, PlaysoundOnAPlayingSourceDoesNotRestartIt) {
     EXPECT_GE(s.effect->time(), into);
     EXPECT_FLOAT_EQ(s.effect->volume(), 0.5f);
 
-    // Another clip takes over from its beginning.
+    // Another clip does not cut it off either: it is set on the source, and the sound goes on.
     s.playsound(s.effect, s.hiteffect, 1.0f);
     EXPECT_TRUE(s.effect->isPlaying());
     EXPECT_EQ(s.effect->clip(), s.hiteffect);
+    EXPECT_GE(s.effect->time(), into);
+    // Once it has stopped, the next playsound starts the clip it names from its beginning.
+    s.effect->Stop();
+    s.playsound(s.effect, s.hiteffect, 1.0f);
+    EXPECT_TRUE(s.effect->isPlaying());
     EXPECT_LT(s.effect->time(), into);
 
     s.stopsounds();

@@ -88,11 +88,14 @@ TEST_F(VsMenuTest, OpponentsFollowTheTableOfThePlayersTeam) {
                 << c.team << " stage " << stage;
         }
 
-    // The screen shows both sides as the game state now holds them.
+    // The screen shows both sides as the game state holds them, not the stored teams it just drew.
+    mm->MyTeam = &mm->WorldCup[2];
+    mm->EnemyTeam = &mm->WorldCup[8];
     at(3, 1, 1, 1, 5);
-    EXPECT_EQ(vs->my->sprite, engine::Texture::named(mm->WorldCup[5].icon));
-    EXPECT_EQ(vs->em->sprite, engine::Texture::named(mm->WorldCup[0].icon));
-    EXPECT_EQ(vs->emName->text, mm->WorldCup[0].shortName);
+    EXPECT_EQ(pref("enemySelectedTeam"), 0);
+    EXPECT_EQ(vs->my->sprite, engine::Texture::named(mm->WorldCup[2].icon));
+    EXPECT_EQ(vs->em->sprite, engine::Texture::named(mm->WorldCup[8].icon));
+    EXPECT_EQ(vs->emName->text, mm->WorldCup[8].shortName);
     // The fielding side wears the opponent's kit.
     ASSERT_NE(mm->enemydress->mainTexture, nullptr);
     EXPECT_EQ(mm->enemydress->mainTexture->name(), "kits/0");

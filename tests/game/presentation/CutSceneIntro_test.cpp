@@ -1,5 +1,6 @@
 #include "../support/MenuSceneFixture.h"
 #include "engine/core/Application.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "game/presentation/CutSceneOnStart.h"
 #include "game/presentation/StartCutScene.h"
@@ -42,4 +43,20 @@ TEST_F(CutSceneIntroTest, SkipShowsTheLoadingPanelAndLoadsTheMenuAtOnce) {
     EXPECT_FALSE(intro->skipper->activeSelf());
     frames(1);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, SceneNames::MainMenu);
+}
+
+// The intro sets the pictures' quality by the machine's memory: above 2 GB half-size textures,
+// at or below it quarter size at the lowest level.
+TEST(StartCutSceneQuality, TheMachinesMemoryPicksTheQualityStep) {
+    struct Case {
+        int memoryMB, level, limit;
+    };
+    const Case cases[] = {{8192, 1, 1}, {2049, 1, 1}, {2048, 0, 2}, {1024, 0, 2}, {0, 0, 2}};
+    for (const Case& c : cases) {
+        StartCutScene::applyDeviceQuality(c.memoryMB);
+        EXPECT_EQ(engine::QualitySettings::qualityLevel, c.level) << c.memoryMB;
+        EXPECT_EQ(engine::QualitySettings::textureSizeLimit, c.limit) << c.memoryMB;
+    }
+    engine::QualitySettings::qualityLevel = 1;
+    engine::QualitySettings::textureSizeLimit = 0;
 }
