@@ -320,6 +320,8 @@ void AutoPlayer::act() {
         return;
     }
     if (adActions()) return;
+    // The board opens over whatever asked for it: looked at, then closed.
+    if (pressWhenReady("close board", GameObject::Find("LeaderboardPanel"), "Card/CloseButton")) return;
 
     // On a result panel (the run goes on): home, for the next match.
     if (resultShown() && !matchOpen_) {

@@ -33,6 +33,7 @@
 #include "game/scenes/HudBuild.h"
 #include "game/scenes/MatchPanels.h"
 #include "game/scenes/PanelLookup.h"
+#include "game/social/SocialPanels.h"
 
 #include <stdexcept>
 #include <string>
@@ -47,7 +48,7 @@ constexpr int kStadiumCount = 4;
 using PanelLookup::at;
 using PanelLookup::get;
 
-void wireMainMenu(MenuManger& mm, GameObject& p) {
+void wireMainMenu(MenuManger& mm, GameObject& p, GameObject* editNamePanel) {
     auto* l = p.AddComponent<MainMenuListiner>();
     l->customObject = &at(p, "ModeContent/customObject");
     l->extraObject = &at(p, "ModeContent/extraObject");
@@ -75,7 +76,7 @@ void wireMainMenu(MenuManger& mm, GameObject& p) {
     l->music_off = engine::Texture::named("icon/music_off");
     l->highScoreBeatYourBest = get<engine::Text>(p, "Tabs/highScoreBeatYourBest");
     l->coinText = get<engine::Text>(p, "TopBar/CoinBox/coinText");
-    l->editNamePanelOfLeaderBoard = &at(p, "editNamePanelOfLeaderBoard");
+    l->editNamePanelOfLeaderBoard = editNamePanel;
     l->leaderBoardButton = &at(p, "ModeContent/extraObject/LeaderboardButton");
     mm.mainMneuListner = &p;
 }
@@ -204,7 +205,7 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
     mm.loftButton = HudBuild::wire(*mm.HUDPanel);
     mm.itemSelectionButton = HudBuild::itemSelectionButton(*mm.HUDPanel);
 
-    wireMainMenu(mm, *mm.MainMenuPanel);
+    wireMainMenu(mm, *mm.MainMenuPanel, SocialPanels::build(*canvas));
     wireQuickMatch(*mm.quickPanel);
     wireVs(*mm.vsPanel);
     wireSmallPanels(mm);
