@@ -1,4 +1,5 @@
 #include "game/scenes/MainMenuScene.h"
+#include "game/effects/EffectsBuild.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/image/Texture.h"
@@ -209,6 +210,7 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
     wireQuickMatch(*mm.quickPanel);
     wireVs(*mm.vsPanel);
     wireSmallPanels(mm);
+    EffectsBuild::menu(*canvas, *mm.MainMenuPanel);
 }
 
 void authorMaterials(MenuManger& mm) {
