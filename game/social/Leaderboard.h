@@ -20,7 +20,7 @@ public:
     std::string leaderboardIDForTotalHighScorer; // running total
     std::vector<engine::Text*> playerRanks, playerNames, playerScores;
     std::vector<engine::Image*> allPlayersImageBar; // one bar per line, shown when it holds one
-    engine::Color playerScoreIndicator{1.0f, 0.84f, 0.29f, 1.0f};
+    engine::Color playerScoreIndicator{0.9f, 0.45f, 0.05f, 1.0f};
     engine::Color otherScoreIndicator{0.11f, 0.2f, 0.28f, 1.0f};
     engine::Text* leaderboard = nullptr; // the title: which board is shown
     engine::Text* status = nullptr; // the player's rank, or that the figures are this device's
