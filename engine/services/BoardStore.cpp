@@ -66,7 +66,10 @@ private:
 } // namespace
 
 BoardStore::BoardStore(const std::filesystem::path& file) : where_(file.empty() ? ":memory:" : file.string()) {
-    if (sqlite3_open(where_.c_str(), &db_) != SQLITE_OK || !exec("PRAGMA journal_mode=WAL") || !exec(kSchema)) {
+    if (sqlite3_open(where_.c_str(), &db_) != SQLITE_OK || !exec("PRAGMA journal_mode=WAL") ||
+        // A board may lose its last posts to a power cut, never its file; the frame that posts
+        // does not wait for the disk.
+        !exec("PRAGMA synchronous=NORMAL") || !exec(kSchema)) {
         log()->error("board store {}: cannot open: {}; boards are kept in memory this run", where_,
                      db_ ? sqlite3_errmsg(db_) : "out of memory");
         sqlite3_close(db_);
@@ -134,11 +137,14 @@ BoardView BoardStore::view(const std::string& board, const std::string& player, 
     return v;
 }
 
-void BoardStore::queue(const std::string& board, const std::string& player, long long score) {
+long long BoardStore::queue(const std::string& board, const std::string& player, long long score) {
     std::lock_guard lock(mutex_);
     Query q(db_, "INSERT INTO pending_posts(board, player, score) VALUES(?1, ?2, ?3)");
-    if (!q || !q.bind(board).bind(player).bind(score).run())
+    if (!q || !q.bind(board).bind(player).bind(score).run()) {
         log()->error("board store {}: a post to '{}' could not be queued", where_, board);
+        return 0;
+    }
+    return sqlite3_last_insert_rowid(db_);
 }
 
 std::vector<BoardStore::Pending> BoardStore::pending() {

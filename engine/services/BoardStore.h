@@ -35,7 +35,8 @@ public:
     BoardView view(const std::string& board, const std::string& player, int top, int around);
 
     // Posts waiting for the online board, oldest first.
-    void queue(const std::string& board, const std::string& player, long long score);
+    // Returns the post's id in the queue (0 when it could not be queued).
+    long long queue(const std::string& board, const std::string& player, long long score);
     std::vector<Pending> pending();
     void drop(long long id);
 

@@ -98,9 +98,11 @@ void RedisSocialService::update() {
 
 void RedisSocialService::postScore(const std::string& board, const std::string& player, long long score, Done done) {
     store_.keepBest(board, player, score);
-    store_.queue(board, player, score);
-    const std::vector<BoardStore::Pending> queued = store_.pending();
-    const long long id = queued.empty() ? -1 : queued.back().id;
+    const long long id = store_.queue(board, player, score);
+    if (id == 0) { // not even queued: nothing to send
+        if (done) answer([done] { done(false); });
+        return;
+    }
     submit([this, id, done] {
         const bool ok = sendPending(id);
         if (done) answer([done, ok] { done(ok); });
