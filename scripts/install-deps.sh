@@ -8,7 +8,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgl-dev libgles-dev libgl1-mesa-dri
-  libbullet-dev libsqlite3-dev libpugixml-dev nlohmann-json3-dev
+  libbullet-dev libsqlite3-dev libhiredis-dev redis-server libpugixml-dev nlohmann-json3-dev
   libspdlog-dev libfmt-dev libcli11-dev libstb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool fonts-dejavu-core python3

@@ -1,6 +1,8 @@
 #include "engine/services/LocalServices.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/services/SocialServiceFactory.h"
 
 namespace engine {
 
@@ -29,11 +31,6 @@ void LocalAnalyticsSink::logEvent(const std::string& channel, const std::string&
     log()->info("analytics [{}] {}{}", channel, name, text);
 }
 
-void LocalSocialService::postScore(const std::string& board, long long score) {
-    log()->info("leaderboard {} <- {}", board, score);
-}
-void LocalSocialService::showLeaderboard(const std::string& board) { log()->info("leaderboard {} shown", board); }
-
 void LocalStoreService::openStorePage(const std::string& packageId) { log()->info("store page opened: {}", packageId); }
 void LocalStoreService::requestReview() { log()->info("review flow requested"); }
 
@@ -44,7 +41,12 @@ AnalyticsSink& Services::analytics() {
     return slot(gAnalytics, [] { return std::make_unique<LocalAnalyticsSink>(); });
 }
 SocialService& Services::social() {
-    return slot(gSocial, [] { return std::make_unique<LocalSocialService>(); });
+    // The boards' own file sits next to the saved progress; with no data folder (unit tests) they
+    // live in memory.
+    return slot(gSocial, [] {
+        const auto& dir = Application::persistentDataPath;
+        return makeSocialService(dir.empty() ? std::filesystem::path() : dir / "boards.db");
+    });
 }
 StoreService& Services::store() {
     return slot(gStore, [] { return std::make_unique<LocalStoreService>(); });

@@ -10,12 +10,6 @@ public:
     void logEvent(const std::string& channel, const std::string& name, const Params& params) override;
 };
 
-class LocalSocialService : public SocialService {
-public:
-    void postScore(const std::string& board, long long score) override;
-    void showLeaderboard(const std::string& board) override;
-};
-
 class LocalStoreService : public StoreService {
 public:
     void openStorePage(const std::string& packageId) override;

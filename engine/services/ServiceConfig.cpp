@@ -25,6 +25,11 @@ std::string ServiceConfig::get(const std::string& key) {
     return {};
 }
 
+std::string ServiceConfig::get(const std::string& key, const std::string& fallback) {
+    auto it = gValues.find(key);
+    return it != gValues.end() ? it->second : fallback;
+}
+
 void ServiceConfig::set(const std::string& key, const std::string& value) { gValues[key] = value; }
 
 } // namespace engine

@@ -11,6 +11,8 @@ public:
     static void load(const std::filesystem::path& file);
     // The value of `key`; an unknown key is logged and reads as empty.
     static std::string get(const std::string& key);
+    // The value of an optional `key`, or `fallback` when the file has none.
+    static std::string get(const std::string& key, const std::string& fallback);
     static void set(const std::string& key, const std::string& value);
 };
 

@@ -16,6 +16,7 @@
 #include "game/autoplay/MarkerReader.h"
 #include "game/autoplay/StrokeChooser.h"
 #include "game/core/MenuManger.h"
+#include "game/effects/ArrowMovemenet.h"
 #include "game/match/Ball.h"
 #include "game/match/GameManager.h"
 #include "game/match/Player.h"
@@ -40,6 +41,8 @@ namespace {
 // A moment to take in a screen before pressing on it, and the time a result stays up before
 // a run of one match ends.
 constexpr double kReactionSeconds = 0.4;
+// Frames from deciding on a tap to the control taking it: down, then up a frame later.
+constexpr int kPressLeadFrames = 1;
 constexpr double kResultSeconds = 1.0;
 // Nothing bowled, pressed or shown for this long: the game is stuck.
 constexpr double kStuckSeconds = 120.0;
@@ -327,11 +330,14 @@ void AutoPlayer::stopped() {
 
 // Acting
 
+void AutoPlayer::want(const std::string& key) {
+    if (key == wanted_) return;
+    wanted_ = key;
+    wantedSince_ = now();
+}
+
 bool AutoPlayer::readyFor(const std::string& key) {
-    if (key != wanted_) {
-        wanted_ = key;
-        wantedSince_ = now();
-    }
+    want(key);
     if (now() - wantedSince_ < kReactionSeconds) return false;
     wanted_.clear();
     return true;
@@ -371,6 +377,8 @@ void AutoPlayer::act() {
         return;
     }
     if (adActions()) return;
+    // The board opens over whatever asked for it: looked at, then closed.
+    if (pressWhenReady("close board", GameObject::Find("LeaderboardPanel"), "Card/CloseButton")) return;
 
     // On a result panel (the run goes on): home, for the next match.
     if (resultShown() && !matchOpen_) {
@@ -420,17 +428,17 @@ bool AutoPlayer::bowlingActions(GameManager& gm) {
     HudManager* hud = HudManager::instance;
     GameObject* sliderObj = hud ? hud->bowlingSlider : nullptr;
     auto* slider = shown(sliderObj) ? sliderObj->GetComponent<engine::Slider>() : nullptr;
-    if (!slider || !slider->IsInteractable() || bowled_) return false;
+    if (!slider || bowled_) return false;
     if (gm.BallScript && gm.BallScript->state == Ball::BallState::throww) return false;
 
     if (!aimed_) aimed_ = bowling_.choose(options.skill, rng_);
-    const std::string zonePath = std::string("Track/") + DeliveryChooser::zoneName(*aimed_);
-    GameObject* zone = child(sliderObj, zonePath.c_str());
-    if (!zone) return false;
-    // Aimed when the handle sits over the zone; else a touch on the zone moves it there.
-    if (DeliveryTable::forSlider(slider->value()).type != *aimed_) {
-        const Vector2 at = rectOf(*zone).center();
-        if (readyFor("aim") && engine::UiInput::targetAt(at) == slider) hand_.tap(at);
+    auto* arrow = sliderObj->GetComponent<ArrowMovemenet>();
+    if (!arrow || !arrow->sweeping()) return false;
+    // The press lands a frame or two after the decision: bowl when the arrow will be over the
+    // zone for both.
+    auto over = [&](int frames) { return DeliveryTable::forSlider(arrow->ahead(frames)).type == *aimed_; };
+    if (!over(kPressLeadFrames) || !over(kPressLeadFrames + 1)) {
+        want("bowl"); // the finger is ready over the button while the arrow comes round
         return true;
     }
     const bool there = pressWhenReady("bowl", sliderObj, "BowlButton");

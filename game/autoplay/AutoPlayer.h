@@ -72,6 +72,8 @@ private:
     void act();
     bool adActions();
     bool pressWhenReady(const std::string& key, engine::GameObject* root, const char* path);
+    // Starts the reaction time for `key` unless it is already running.
+    void want(const std::string& key);
     bool readyFor(const std::string& key);
     bool menuActions();
     bool bowlingActions(GameManager& gm);

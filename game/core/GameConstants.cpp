@@ -1,8 +1,8 @@
 #include "game/core/GameConstants.h"
+#include "game/social/LeaderboardGUI.h"
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/services/Services.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -66,7 +66,7 @@ int32_t GameConstants::getTotalScore() { return PlayerPrefs::GetInt("TotalScoreB
 void GameConstants::saveTotalScore(int32_t target) {
     const int32_t total = addSaturated(getTotalScore(), target);
     write("TotalScoreBeatInYourBest", total);
-    engine::Services::social().postScore("TotalScore", total);
+    if (LeaderboardGUI::Instance) LeaderboardGUI::Instance->DoPostTotalScore(total);
 }
 
 // Statistics

@@ -6,8 +6,6 @@
 #include "engine/core/TimeScale.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/services/ServiceConfig.h"
-#include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
@@ -23,6 +21,8 @@
 #include "game/presentation/HudManager.h"
 #include "game/presentation/ScoreBoardMenu.h"
 #include "game/presentation/SoundManager.h"
+#include "game/social/AchievementGUI.h"
+#include "game/social/LeaderboardGUI.h"
 
 #include <algorithm>
 #include <exception>
@@ -178,8 +178,8 @@ void GameManager::ScoreCounter(int n) {
     if (mode() != GM::BEAT) return;
     if (score > GameConstants::getBest()) {
         GameConstants::saveBest(score);
-        engine::Services::social().postScore(engine::ServiceConfig::get("bestScoreBoard"), score);
-        logger()->info("achievement unlocked: a new best score of {}", score);
+        if (LeaderboardGUI::Instance) LeaderboardGUI::Instance->DoPostTopScore(score);
+        if (AchievementGUI::instance) AchievementGUI::instance->DoAchievementRevealFinalCall();
     }
     GameConstants::totalScoreInBeatForThisMatch = score;
     GameConstants::saveTotalScore(score);

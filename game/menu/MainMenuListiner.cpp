@@ -1,12 +1,13 @@
 #include "game/menu/MainMenuListiner.h"
 #include "game/presentation/PanelAds.h"
+#include "game/social/AchievementGUI.h"
+#include "game/social/LeaderboardGUI.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/image/Texture.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -384,12 +385,11 @@ void MainMenuListiner::OpenGameOnPlayStore(const std::string& appLink) {
 }
 
 void MainMenuListiner::ShowUsereList() {
-    engine::Services::social().showLeaderboard(engine::ServiceConfig::get("bestScoreBoard"));
+    if (LeaderboardGUI::Instance) LeaderboardGUI::Instance->ShowLeaderBoardAllData();
 }
 
 void MainMenuListiner::ShowUserAchievementList() {
-    // The social service has no achievement list to open yet; the press is only recorded.
-    log()->warn("no achievement list is available from the social service");
+    if (AchievementGUI::instance) AchievementGUI::instance->DoAchievementRevealFinalCall();
 }
 
 // Progress and layout

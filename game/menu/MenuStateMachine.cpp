@@ -10,6 +10,7 @@
 #include "game/core/MenuManger.h"
 #include "game/core/MenuPanel.h"
 #include "game/menu/AlertPanel.h"
+#include "game/social/LeaderboardGUI.h"
 
 #include <stdexcept>
 
@@ -120,7 +121,7 @@ void MenuManger::beatSteps(MS old, bool full) {
     if (full) {
         if (engine::Services::ads().isOnline() && GameConstants::GetShowLeaderboardOnce() == 0) {
             GameConstants::SetShowLeaderboardOnce(1);
-            engine::Services::social().showLeaderboard(engine::ServiceConfig::get("bestScoreBoard"));
+            if (LeaderboardGUI::Instance) LeaderboardGUI::Instance->ShowLeaderBoardAllData();
         }
     }
     if (!full || GameConstants::isAvailedChance) {

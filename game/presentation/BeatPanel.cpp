@@ -1,9 +1,8 @@
 #include "game/presentation/BeatPanel.h"
+#include "game/social/LeaderboardGUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TimeScale.h"
-#include "engine/services/ServiceConfig.h"
-#include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
@@ -16,7 +15,7 @@
 
 namespace {
 void postBest() {
-    engine::Services::social().postScore(engine::ServiceConfig::get("bestScoreBoard"), GameConstants::getBest());
+    if (LeaderboardGUI::Instance) LeaderboardGUI::Instance->DoPostTopScore(GameConstants::getBest());
 }
 } // namespace
 

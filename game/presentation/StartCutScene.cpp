@@ -1,17 +1,16 @@
 #include "game/presentation/StartCutScene.h"
+#include "game/social/LeaderboardGUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/services/DeviceFacts.h"
-#include "engine/services/ServiceConfig.h"
-#include "engine/services/Services.h"
 #include "game/core/GameConstants.h"
 #include "game/core/ShowHide.h"
 #include "game/presentation/CutSceneOnStart.h"
 
 void StartCutScene::Start() {
     applyDeviceQuality(engine::DeviceFacts::readMachine().systemMemoryMB);
-    engine::Services::social().postScore(engine::ServiceConfig::get("bestScoreBoard"), GameConstants::getBest());
+    if (LeaderboardGUI::Instance) LeaderboardGUI::Instance->DoPostTopScore(GameConstants::getBest());
     playing = StartCoroutine(play());
 }
 

@@ -1,4 +1,5 @@
 #include "game/scenes/CricketGame.h"
+#include "game/effects/ArrowMovemenet.h"
 #include "game/scenes/MatchTuning.h"
 
 #include "engine/core/Application.h"
@@ -233,6 +234,7 @@ std::string CricketGame::stateLine() {
     }
     j["prefs"] = prefs;
     if (nlohmann::json remote = RemoteSetup::stateLine(); !remote.is_null()) j["remote"] = remote;
+    if (nlohmann::json arrow = ArrowMovemenet::stateLine(); !arrow.is_null()) j["bowlingArrow"] = arrow;
     return j.dump();
 }
 

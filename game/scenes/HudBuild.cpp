@@ -1,4 +1,5 @@
 #include "game/scenes/HudBuild.h"
+#include "game/effects/EffectsBuild.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -227,6 +228,7 @@ GameObject* HudBuild::wire(GameObject& hud) {
     engine::Texture::addGenerator("hud/", paint);
     Loft* loft = wireLoft(hud);
     onClick(hud, "bowlingSlider/BowlButton", bowl);
+    EffectsBuild::bowlingArrow(at(hud, "bowlingSlider"));
     onClick(hud, "itemSelectionButton", openBats);
     at(hud, "Manager/Card/manager_text").AddComponent<UI2DTextTypeWriter>();
     wireHelpPages(hud);

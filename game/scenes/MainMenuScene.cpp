@@ -1,4 +1,5 @@
 #include "game/scenes/MainMenuScene.h"
+#include "game/effects/EffectsBuild.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/image/Texture.h"
@@ -34,6 +35,7 @@
 #include "game/scenes/MatchPanels.h"
 #include "game/scenes/PanelLookup.h"
 #include "game/scenes/TeamScreens.h"
+#include "game/social/SocialPanels.h"
 
 #include <stdexcept>
 #include <string>
@@ -48,7 +50,7 @@ constexpr int kStadiumCount = 4;
 using PanelLookup::at;
 using PanelLookup::get;
 
-void wireMainMenu(MenuManger& mm, GameObject& p) {
+void wireMainMenu(MenuManger& mm, GameObject& p, GameObject* editNamePanel) {
     auto* l = p.AddComponent<MainMenuListiner>();
     l->customObject = &at(p, "ModeContent/customObject");
     l->extraObject = &at(p, "ModeContent/extraObject");
@@ -76,7 +78,7 @@ void wireMainMenu(MenuManger& mm, GameObject& p) {
     l->music_off = engine::Texture::named("icon/music_off");
     l->highScoreBeatYourBest = get<engine::Text>(p, "Tabs/highScoreBeatYourBest");
     l->coinText = get<engine::Text>(p, "TopBar/CoinBox/coinText");
-    l->editNamePanelOfLeaderBoard = &at(p, "editNamePanelOfLeaderBoard");
+    l->editNamePanelOfLeaderBoard = editNamePanel;
     l->leaderBoardButton = &at(p, "ModeContent/extraObject/LeaderboardButton");
     mm.mainMneuListner = &p;
 }
@@ -205,11 +207,12 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
     mm.loftButton = HudBuild::wire(*mm.HUDPanel);
     mm.itemSelectionButton = HudBuild::itemSelectionButton(*mm.HUDPanel);
 
-    wireMainMenu(mm, *mm.MainMenuPanel);
+    wireMainMenu(mm, *mm.MainMenuPanel, SocialPanels::build(*canvas));
     wireQuickMatch(*mm.quickPanel);
     wireVs(*mm.vsPanel);
     TeamScreens::wire(mm);
     wireSmallPanels(mm);
+    EffectsBuild::menu(*canvas, *mm.MainMenuPanel);
 }
 
 void authorMaterials(MenuManger& mm) {

@@ -1,4 +1,5 @@
 #include "game/scenes/MatchScene.h"
+#include "game/effects/EffectsBuild.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -212,6 +213,7 @@ void MatchScene::build() {
     const int env = engine::PlayerPrefs::GetInt("LastSelectedEnv", 0);
     StadiumDressing::Objects ground = StadiumDressing::build(env);
     GameObject* root = ground.root;
+    EffectsBuild::crowd(*root, ground.crowdMaterial, env >= 0 && env < StadiumDressing::stadiumCount ? env : 0);
 
     buildPlayingSurface(ground, root);
     GameObject* ballObject = buildBall(root, ground.stamp);

@@ -1,11 +1,13 @@
 #include "game/core/GameConstants.h"
 #include "game/core/GameConstantsSpin.h"
 
+#include "../../engine/core/LogCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
-#include "../../engine/core/LogCapture.h"
+#include "game/social/LeaderboardGUI.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -242,22 +244,30 @@ TEST_F(GameConstantsTest, LookAlikeKeysStayApart) {
 class RecordingSocial : public engine::SocialService {
 public:
     explicit RecordingSocial(std::vector<std::pair<std::string, long long>>& posts) : posts_(posts) {}
-    void postScore(const std::string& board, long long score) override { posts_.emplace_back(board, score); }
-    void showLeaderboard(const std::string&) override {}
+    void postScore(const std::string& board, const std::string&, long long score, Done) override {
+        posts_.emplace_back(board, score);
+    }
+    void reportAchievement(const std::string&, const std::string&, double, Done) override {}
+    void fetchBoard(const std::string&, const std::string&, int, int, BoardReady) override {}
+    void update() override {}
 
 private:
     std::vector<std::pair<std::string, long long>>& posts_;
 };
 
-TEST_F(GameConstantsTest, SaveTotalScoreAddsAndPostsTheNewTotal) {
+TEST_F(GameConstantsTest, SaveTotalScoreAddsAndPostsTheNewTotalToTheConfiguredBoard) {
     std::vector<std::pair<std::string, long long>> posts;
+    engine::ServiceConfig::set("totalScoreBoard", "board_total_from_settings");
     engine::Services::setSocial(std::make_unique<RecordingSocial>(posts));
+    engine::GameObject::Create("Boards")->AddComponent<LeaderboardGUI>();
     GameConstants::saveTotalScore(10);
     GameConstants::saveTotalScore(5);
+    engine::World::get().clear();
     engine::Services::resetToLocal();
 
     EXPECT_EQ(GameConstants::getTotalScore(), 15);
-    EXPECT_EQ(posts, (std::vector<std::pair<std::string, long long>>{{"TotalScore", 10}, {"TotalScore", 15}}));
+    EXPECT_EQ(posts, (std::vector<std::pair<std::string, long long>>{{"board_total_from_settings", 10},
+                                                                     {"board_total_from_settings", 15}}));
 }
 
 std::string localTimeText() {

@@ -317,6 +317,9 @@ TEST_F(MainMenuTest, StoreLeaderboardAndVideoButtons) {
     EXPECT_EQ(mm.REWARDSTATE, MenuManger::REWARD::COIN50);
     ASSERT_TRUE(click("MainMenuPanel/Tabs/ExtraTab"));
     ASSERT_TRUE(click("MainMenuPanel/ModeContent/extraObject/LeaderboardButton"));
+    // The board opens over the menu, which answers again once it is closed.
+    EXPECT_FALSE(click("MainMenuPanel/ModeContent/extraObject/RateButton"));
+    ASSERT_TRUE(click("LeaderboardPanel/Card/CloseButton"));
     ASSERT_TRUE(click("MainMenuPanel/ModeContent/extraObject/RateButton"));
     listener(mm).OpenGameOnPlayStore("com.example.other");
     EXPECT_EQ(services.calls,

@@ -65,6 +65,8 @@ TEST_F(LastChanceListinerTest, NotNowGoesOnToTheResult) {
     mm->changeState(MS::BEAT);
     EXPECT_EQ(activePanels(*mm), std::vector<std::string>{"LastChancePanel"});
     EXPECT_FALSE(active("LastChancePanel/Card/notNowButtonForOther"));
+    // Online, the first beat screen opens the board over the offer.
+    ASSERT_TRUE(click("LeaderboardPanel/Card/CloseButton"));
     ASSERT_TRUE(click("LastChancePanel/Card/notNowButtonForBeat"));
     EXPECT_EQ(activePanels(*mm), std::vector<std::string>{"beatPanel"});
 }

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,11 +55,25 @@ public:
 class RecordingSocial : public engine::SocialService {
 public:
     explicit RecordingSocial(ServiceLog& l) : log(l) {}
-    void postScore(const std::string& b, long long s) override {
+    void postScore(const std::string& b, const std::string&, long long s, Done done) override {
         log.calls.push_back("post:" + b + "=" + std::to_string(s));
+        if (done) answers.push_back([done] { done(true); });
     }
-    void showLeaderboard(const std::string& b) override { log.calls.push_back("leaderboard:" + b); }
+    void reportAchievement(const std::string& a, const std::string&, double, Done done) override {
+        log.calls.push_back("achievement:" + a);
+        if (done) answers.push_back([done] { done(true); });
+    }
+    void fetchBoard(const std::string& b, const std::string&, int, int, BoardReady ready) override {
+        log.calls.push_back("leaderboard:" + b);
+        if (ready) answers.push_back([ready, b] { ready(engine::BoardView{b, {}, {}, 0, false}); });
+    }
+    void update() override {
+        auto now = std::move(answers);
+        answers.clear();
+        for (auto& a : now) a();
+    }
     ServiceLog& log;
+    std::vector<std::function<void()>> answers;
 };
 
 class RecordingAnalytics : public engine::AnalyticsSink {
