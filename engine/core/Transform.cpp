@@ -91,7 +91,35 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     owner_.onParentChanged();
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+void Transform::worldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
+    constexpr int kMaxDepth = 64;
+    const Transform* chain[kMaxDepth];
+    int depth = 0;
+    const Transform* top = this;
+    for (; top && depth < kMaxDepth; top = top->parent_) chain[depth++] = top;
+    if (top) {
+        top->worldPose(position, rotation, scale); // deeper than any figure: finish above it
+    } else {
+        const Transform* root = chain[--depth];
+        position = root->localPosition;
+        rotation = root->localRotation;
+        scale = root->localScale;
+    }
+    while (depth > 0) {
+        const Transform* t = chain[--depth];
+        position = position + rotation * Vector3::Scale(scale, t->localPosition);
+        rotation = rotation * t->localRotation;
+        scale = Vector3::Scale(scale, t->localScale);
+    }
+}
+
+Vector3 Transform::position() const {
+    if (!parent_) return localPosition;
+    Vector3 p, s;
+    Quaternion r;
+    parent_->worldPose(p, r, s);
+    return p + r * Vector3::Scale(s, localPosition);
+}
 
 void Transform::setPosition(const Vector3& p) { localPosition = parent_ ? parent_->InverseTransformPoint(p) : p; }
 
@@ -106,12 +134,17 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+    Vector3 p, s;
+    Quaternion r;
+    worldPose(p, r, s);
+    return p + r * Vector3::Scale(s, local);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    Vector3 p = Quaternion::Inverse(rotation()) * (world - position());
-    Vector3 s = lossyScale();
+    Vector3 origin, s;
+    Quaternion r;
+    worldPose(origin, r, s);
+    Vector3 p = Quaternion::Inverse(r) * (world - origin);
     return {s.x != 0 ? p.x / s.x : 0, s.y != 0 ? p.y / s.y : 0, s.z != 0 ? p.z / s.z : 0};
 }
 

@@ -67,6 +67,10 @@ public:
 
 private:
     friend class GameObject;
+    // Position, rotation and scale in the world in one walk from the root down (the same
+    // operations in the same order as composing them parent by parent).
+    void worldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const;
+
     friend class World;
     void detachFromParent();
 
