@@ -129,6 +129,7 @@ int AppRoot::run(const AppOptions& options, const GameHooks& hooks) {
     Application::headless = !windowed;
     if (!windowed) log->info("running headless");
     Audio::init(Application::headless);
+    Animator::setPoseOnDemand(Application::headless); // nothing is drawn: pose what is read
 
     bool windowOpen = true;
     uint64_t scenesSeen = 0;

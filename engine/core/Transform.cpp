@@ -96,7 +96,10 @@ void Transform::worldPose(Vector3& position, Quaternion& rotation, Vector3& scal
     const Transform* chain[kMaxDepth];
     int depth = 0;
     const Transform* top = this;
-    for (; top && depth < kMaxDepth; top = top->parent_) chain[depth++] = top;
+    for (; top && depth < kMaxDepth; top = top->parent_) {
+        top->settle();
+        chain[depth++] = top;
+    }
     if (top) {
         top->worldPose(position, rotation, scale); // deeper than any figure: finish above it
     } else {
@@ -114,6 +117,7 @@ void Transform::worldPose(Vector3& position, Quaternion& rotation, Vector3& scal
 }
 
 Vector3 Transform::position() const {
+    settle();
     if (!parent_) return localPosition;
     Vector3 p, s;
     Quaternion r;
@@ -121,15 +125,23 @@ Vector3 Transform::position() const {
     return p + r * Vector3::Scale(s, localPosition);
 }
 
-void Transform::setPosition(const Vector3& p) { localPosition = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::setPosition(const Vector3& p) {
+    settle();
+    localPosition = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quaternion Transform::rotation() const {
+    settle();
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
 
 void Transform::setRotation(const Quaternion& q) {
+    settle();
     localRotation = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
 }
 
 Vector3 Transform::lossyScale() const {
+    settle();
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
 }
 
@@ -153,6 +165,7 @@ void Transform::Translate(const Vector3& delta, bool worldSpace) {
 }
 
 void Transform::Rotate(const Vector3& eulerDeg, bool worldSpace) {
+    settle();
     Quaternion r = Quaternion::Euler(eulerDeg);
     if (worldSpace)
         setRotation(r * rotation());
