@@ -139,6 +139,7 @@ int AppRoot::run(const AppOptions& options, const GameHooks& hooks) {
     Application::headless = !windowed;
     if (!windowed) log->info("running headless");
     Audio::init(Application::headless);
+    Animator::setPoseOnDemand(Application::headless); // nothing is drawn: pose what is read
     // A window ends through its own close event; headless, the signals are the way to end a run.
     // After the audio start, which may set SDL's own handlers.
     if (!windowed) installStopSignals();

@@ -4,15 +4,8 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/scripts/install-deps.sh"
-log="$ROOT/build/build.log"
-mkdir -p "$ROOT/build"
-echo "Building the game (the first build takes a few minutes)..." >&2
-if ! { cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release &&
-       cmake --build "$ROOT/build" --target cricket -j"$(nproc)"; } >"$log" 2>&1; then
-  tail -30 "$log" >&2
-  echo "The build failed; the whole log is in $log" >&2
-  exit 1
-fi
+echo "Building the game in build/ (the first build takes a few minutes)..." >&2
+"$ROOT/scripts/build.sh" "$ROOT/build" --target cricket
 if [ $# -eq 0 ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: a bot plays a two-over quick match (the game's log goes to build/autoplay.log)." >&2
   exec "$ROOT/build/cricket" --headless --match quick --overs 2 --autoplay 2>"$ROOT/build/autoplay.log"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything in its own folder and runs every test but the soak;
+# Installs what is missing, builds everything in build/ (the folder play.sh builds the game in) and
+# runs every test but the soak, with a summary at the end;
 # then builds the game and its tests again with clang under AddressSanitizer and UBSan and runs
 # the unit and end-to-end tests there. Non-zero on any failure. The soak runs in scripts/soak.sh.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="$ROOT/build-test"
+BUILD="$ROOT/build"
 ASAN_BUILD="$ROOT/build-asan"
 JOBS="$(nproc)"
 
@@ -16,10 +17,15 @@ phase "dependencies"
 export SDL_AUDIODRIVER=dummy
 
 phase "build"
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" -j"$JOBS"
+"$ROOT/scripts/build.sh" "$BUILD"
 phase "tests"
-(cd "$BUILD" && ctest --output-on-failure -j"$JOBS" -LE soak)
+# The whole output goes to tests.log; a failure lists the tests that failed.
+if ! (cd "$BUILD" && ctest --output-on-failure -j"$JOBS" -LE soak --progress >"$BUILD/tests.log" 2>&1); then
+  sed -n "/tests passed/,\$p" "$BUILD/tests.log"
+  echo "Some tests failed; their output is in $BUILD/tests.log" >&2
+  exit 1
+fi
+grep -E "tests passed" "$BUILD/tests.log"
 
 # Any sanitizer finding aborts its test; leaks count as findings.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1

@@ -2,6 +2,8 @@
 
 #include "engine/core/AssetFile.h"
 
+#include <unordered_map>
+
 namespace engine {
 
 std::filesystem::path AnimationAsset::resolve(const std::filesystem::path& path) {
@@ -9,9 +11,16 @@ std::filesystem::path AnimationAsset::resolve(const std::filesystem::path& path)
 }
 
 std::string AnimationAsset::cacheKey(const std::filesystem::path& resolved) {
-    std::error_code ec;
-    auto canonical = std::filesystem::weakly_canonical(resolved, ec);
-    return (ec ? resolved.lexically_normal() : canonical).string();
+    // Figures ask for the same few files on every scene load: resolve each spelling through
+    // the file system (symbolic links, "..") once.
+    static std::unordered_map<std::string, std::string> known;
+    auto [it, added] = known.try_emplace(resolved.string());
+    if (added) {
+        std::error_code ec;
+        auto canonical = std::filesystem::weakly_canonical(resolved, ec);
+        it->second = (ec ? resolved.lexically_normal() : canonical).string();
+    }
+    return it->second;
 }
 
 JsonFile AnimationAsset::read(const std::filesystem::path& file) { return JsonFile::load(file); }

@@ -46,6 +46,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) : Anima
 }
 
 Animator::~Animator() {
+    if (slot_) onDemandSlots()[slot_ - 1] = nullptr;
     auto& list = registry();
     auto it = std::find(list.begin(), list.end(), this);
     if (it != list.end()) {
@@ -90,6 +91,7 @@ void Animator::reset() {
     bindings_.clear();
     accumulators_.clear();
     bound_ = false;
+    havePose_ = false; // the last pose belongs to the old controller
     fading_ = false;
     entered_ = false;
     time_ = 0;
@@ -141,6 +143,7 @@ void Animator::bind() {
         b.restVector = channels[i].property == AnimatedProperty::LocalScale ? t->localScale : t->localPosition;
         b.restRotation = t->localRotation;
     }
+    onDemandBind();
     if (missing)
         Log::get("animation")
             ->warn("animator on '{}': {} drives {} part(s) it cannot find, first '{}'", ownerName(),
@@ -415,82 +418,6 @@ bool Animator::takeTransition(float from, float to) {
         if (cond.mode == ConditionMode::Trigger) values_[static_cast<size_t>(cond.parameter)].b = false;
     switchTo(chosen->to, chosen->duration, chosen->offset);
     return true;
-}
-
-// ---- posing ----
-
-void Animator::accumulate(int state, float normalizedTime, float weight) {
-    const AnimatorState& s = controller_->states()[static_cast<size_t>(state)];
-    const MotionWeights w = weights(state);
-    const int motions[2] = {w.first, w.second};
-    const float shares[2] = {weight * (1.0f - w.secondWeight), weight * w.secondWeight};
-    for (int k = 0; k < 2; ++k) {
-        if (motions[k] < 0 || shares[k] <= 0.0f) continue;
-        const AnimatorMotion& m = s.motions[static_cast<size_t>(motions[k])];
-        const AnimationClip& clip = *m.clip;
-        const float t = clip.loop ? (normalizedTime - std::floor(normalizedTime)) * clip.length
-                                  : std::min(normalizedTime, 1.0f) * clip.length;
-        const float share = shares[k];
-        for (size_t i = 0; i < clip.tracks.size(); ++i) {
-            const AnimationTrack& track = clip.tracks[i];
-            const int channel = m.channels[i];
-            Accumulator& a = accumulators_[static_cast<size_t>(channel)];
-            const AnimationTrack::Span span = track.locate(t);
-            const size_t next = span.fraction > 0.0f ? span.index + 1 : span.index;
-            const float u = 1.0f - span.fraction, v = span.fraction;
-            if (track.property == AnimatedProperty::LocalRotation) {
-                // Unnormalised lerp of the two keys; the sum is normalised once in pose().
-                const Quaternion& q0 = track.rotations[span.index];
-                const Quaternion& q1 = track.rotations[next];
-                Quaternion q{q0.x * u + q1.x * v, q0.y * u + q1.y * v, q0.z * u + q1.z * v, q0.w * u + q1.w * v};
-                // Sum in the rest pose's hemisphere so opposite signs do not cancel.
-                const float sign =
-                    Quaternion::Dot(q, bindings_[static_cast<size_t>(channel)].restRotation) < 0 ? -share : share;
-                a.x += q.x * sign;
-                a.y += q.y * sign;
-                a.z += q.z * sign;
-                a.w += q.w * sign;
-            } else {
-                const Vector3& v0 = track.vectors[span.index];
-                const Vector3& v1 = track.vectors[next];
-                a.x += (v0.x * u + v1.x * v) * share;
-                a.y += (v0.y * u + v1.y * v) * share;
-                a.z += (v0.z * u + v1.z * v) * share;
-            }
-            a.weight += share;
-        }
-    }
-}
-
-void Animator::pose() {
-    poseDirty_ = false;
-    std::fill(accumulators_.begin(), accumulators_.end(), Accumulator{0, 0, 0, 0, 0});
-    const float fade = fading_ ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f) : 1.0f;
-    accumulate(current_, time_, fade);
-    if (fade < 1.0f) accumulate(fadeFrom_, fadeFromTime_, 1.0f - fade);
-    const auto& channels = controller_->channels();
-    for (size_t i = 0; i < channels.size(); ++i) {
-        const Binding& b = bindings_[i];
-        if (!b.target) continue;
-        const Accumulator& a = accumulators_[i];
-        const float rest = std::max(0.0f, 1.0f - a.weight);
-        switch (channels[i].property) {
-        case AnimatedProperty::LocalPosition:
-            b.target->localPosition = Vector3{a.x, a.y, a.z} + b.restVector * rest;
-            break;
-        case AnimatedProperty::LocalScale: b.target->localScale = Vector3{a.x, a.y, a.z} + b.restVector * rest; break;
-        case AnimatedProperty::LocalRotation: {
-            const Quaternion& r = b.restRotation;
-            const Quaternion q{a.x + r.x * rest, a.y + r.y * rest, a.z + r.z * rest, a.w + r.w * rest};
-            const float norm = std::sqrt(Quaternion::Dot(q, q));
-            if (norm > 1e-6f) {
-                const float inv = 1.0f / norm;
-                b.target->localRotation = {q.x * inv, q.y * inv, q.z * inv, q.w * inv};
-            }
-            break;
-        }
-        }
-    }
 }
 
 } // namespace engine

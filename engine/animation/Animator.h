@@ -32,6 +32,11 @@ public:
 
     // Adds the Animate-stage hook that advances every animator (idempotent).
     static void install();
+    // Headless nobody looks at most parts: animators bound while this is on pose a part only
+    // once something reads a world pose through it (physics, a camera, game code), and from
+    // then on every frame; a part settled late gets exactly the pose of the last advance.
+    static void setPoseOnDemand(bool on);
+    static bool posesOnDemand();
 
     // Controller. Setting one resets the parameters to their defaults and the state machine to
     // its default state, and binds the clips' part paths to the object's child transforms (at
@@ -91,6 +96,8 @@ private:
         Transform* target = nullptr;
         Vector3 restVector;
         Quaternion restRotation;
+        bool posed = true; // false: posed on demand and not read yet
+        bool fresh = false; // being settled right now
     };
     struct Accumulator {
         float x, y, z, w, weight;
@@ -98,6 +105,12 @@ private:
     struct MotionWeights {
         int first = 0, second = -1;
         float secondWeight = 0; // the first has 1 - secondWeight
+    };
+    // What a pose is made of, as it stood when the animator last posed.
+    struct PoseState {
+        int state = 0, fadeFrom = 0;
+        float time = 0, fadeFromTime = 0, fade = 1;
+        MotionWeights current, from;
     };
 
     static void advanceAll();
@@ -116,8 +129,15 @@ private:
     bool conditionsHold(const AnimatorTransition& t) const;
     void switchTo(int state, float fadeSeconds, float normalizedTime);
     void notify(int state, void (StateMachineBehaviour::*callback)(Animator&, const std::string&));
-    void accumulate(int state, float normalizedTime, float weight);
+    void accumulate(int state, const MotionWeights& w, float normalizedTime, float weight, bool freshOnly);
     void pose();
+    PoseState capture() const;
+    void apply(const PoseState& p, bool freshOnly);
+    bool selected(const Binding& b, bool freshOnly) const { return !onDemand_ || (freshOnly ? b.fresh : b.posed); }
+    void onDemandBind();
+    void observe(Transform& part);
+    static void settle(Transform& part, uint32_t slot);
+    static std::vector<Animator*>& onDemandSlots(); // by slot - 1; null once an animator is gone
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Value> values_;
@@ -139,6 +159,10 @@ private:
     bool awake_ = false;
     bool bound_ = false;
     bool poseDirty_ = true;
+    bool onDemand_ = false;
+    uint32_t slot_ = 0; // in the table of animators that pose on demand, from 1
+    PoseState lastPose_;
+    bool havePose_ = false;
 };
 
 } // namespace engine

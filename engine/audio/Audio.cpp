@@ -43,6 +43,8 @@ AudioBackend& Audio::backend() {
     return *gBackend;
 }
 
+bool Audio::audible() { return gBackend && !dynamic_cast<SilentAudioBackend*>(gBackend); }
+
 uint32_t Audio::generation() { return gGeneration; }
 
 } // namespace engine

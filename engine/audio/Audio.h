@@ -21,6 +21,8 @@ public:
     static void install();
 
     static AudioBackend& backend();
+    // Whether anything is heard: false with the silent backend (headless, or no device).
+    static bool audible();
     // Changes whenever the backend is replaced: voices of an older backend are gone.
     static uint32_t generation();
 };

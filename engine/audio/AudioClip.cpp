@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/Log.h"
+
 #include <stdexcept>
 
 namespace engine {
@@ -14,6 +16,26 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
     : name_(std::move(name)), format_(Format::Float32), channels_(channels), frequency_(frequency),
       floats_(std::move(samples)) {
     frames_ = countFrames(floats_.size());
+}
+
+AudioClip::AudioClip(std::string name, std::function<std::vector<float>()> render, int frequency)
+    : name_(std::move(name)), format_(Format::Float32), channels_(1), frequency_(frequency),
+      render_(std::move(render)) {
+    if (frequency_ <= 0) throw std::invalid_argument("audio clip '" + name_ + "': sample rate must be positive");
+}
+
+void AudioClip::renderNow() const {
+    auto render = std::move(render_);
+    render_ = nullptr;
+    try {
+        floats_ = render();
+        frames_ = countFrames(floats_.size());
+        return;
+    } catch (const std::exception& e) {
+        Log::get("audio")->error("audio clip '{}' could not be made: {}", name_, e.what());
+    }
+    floats_.assign(1, 0.0f);
+    frames_ = 1;
 }
 
 size_t AudioClip::countFrames(size_t sampleCount) const {

@@ -50,6 +50,12 @@ AudioLibrary AudioLibrary::synthesise(const std::vector<Recipe>& recipes, int ra
     return lib;
 }
 
+AudioLibrary AudioLibrary::deferred(const std::vector<Recipe>& recipes, int rate) {
+    AudioLibrary lib;
+    for (const Recipe& r : recipes) lib.add(std::make_shared<AudioClip>(r.name, r.make, rate));
+    return lib;
+}
+
 void AudioLibrary::add(std::shared_ptr<const AudioClip> clip) {
     if (!clip) return;
     const std::string name = clip->name();

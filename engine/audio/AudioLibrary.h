@@ -23,6 +23,8 @@ public:
     // many as the machine has, at most 8). The samples are the same whatever the thread count;
     // give the longest recipes first so the threads finish together.
     static AudioLibrary synthesise(const std::vector<Recipe>& recipes, int rate, unsigned threads = 0);
+    // Every recipe as a clip rendered on its first use, on the thread that uses it.
+    static AudioLibrary deferred(const std::vector<Recipe>& recipes, int rate);
 
     // Adds a clip under its name, replacing one of the same name.
     void add(std::shared_ptr<const AudioClip> clip);

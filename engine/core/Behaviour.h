@@ -26,6 +26,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool isEnabledSelf() const override { return enabled_; }
+    Behaviour* asBehaviour() override { return this; }
+    const Behaviour* asBehaviour() const override { return this; }
     bool isActiveAndEnabled() const;
 
     // Per frame and per physics step. A behaviour that does not override one of the three is

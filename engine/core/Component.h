@@ -3,6 +3,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -32,6 +33,12 @@ public:
     virtual void OnDestroy() {}
     // Whether the component takes part in enable/disable (Behaviours can be switched off).
     virtual bool isEnabledSelf() const { return true; }
+    // Destroyed, waiting for the end of the frame to go.
+    bool isDestroyed() const { return destroyed_; }
+    // The component as a Behaviour, or null: the hot paths (contact delivery, messages) ask this
+    // instead of a run-time type look-up.
+    virtual Behaviour* asBehaviour() { return nullptr; }
+    virtual const Behaviour* asBehaviour() const { return nullptr; }
 
 protected:
     Component() = default;

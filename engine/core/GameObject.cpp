@@ -77,7 +77,7 @@ bool GameObject::SendMessage(const std::string& message, const MessageArg& arg) 
     bool handled = false;
     for (auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) handled = b->receiveMessage(message, arg) || handled;
+        if (Behaviour* b = c->asBehaviour()) handled = b->receiveMessage(message, arg) || handled;
     }
     return handled;
 }
@@ -85,7 +85,7 @@ bool GameObject::SendMessage(const std::string& message, const MessageArg& arg) 
 bool GameObject::hasReceiver(const std::string& message) const {
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && b->answers(message)) return true;
+        if (const Behaviour* b = c->asBehaviour(); b && b->answers(message)) return true;
     }
     return false;
 }

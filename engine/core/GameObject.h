@@ -18,6 +18,9 @@ public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
+    // Never moved, rotated or scaled after its scene is built (boards, stands, the ground): the
+    // physics world places its colliders once instead of checking their pose every step.
+    bool isStatic = false;
 
     // Creation: a new object in the active scene, optionally under a parent.
     static GameObject* Create(const std::string& name, Transform* parent = nullptr);

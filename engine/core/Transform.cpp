@@ -91,27 +91,72 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     owner_.onParentChanged();
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+void Transform::worldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
+    constexpr int kMaxDepth = 64;
+    const Transform* chain[kMaxDepth];
+    int depth = 0;
+    const Transform* top = this;
+    for (; top && depth < kMaxDepth; top = top->parent_) {
+        top->settle();
+        chain[depth++] = top;
+    }
+    if (top) {
+        top->worldPose(position, rotation, scale); // deeper than any figure: finish above it
+    } else {
+        const Transform* root = chain[--depth];
+        position = root->localPosition;
+        rotation = root->localRotation;
+        scale = root->localScale;
+    }
+    while (depth > 0) {
+        const Transform* t = chain[--depth];
+        position = position + rotation * Vector3::Scale(scale, t->localPosition);
+        rotation = rotation * t->localRotation;
+        scale = Vector3::Scale(scale, t->localScale);
+    }
+}
 
-void Transform::setPosition(const Vector3& p) { localPosition = parent_ ? parent_->InverseTransformPoint(p) : p; }
+Vector3 Transform::position() const {
+    settle();
+    if (!parent_) return localPosition;
+    Vector3 p, s;
+    Quaternion r;
+    parent_->worldPose(p, r, s);
+    return p + r * Vector3::Scale(s, localPosition);
+}
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+void Transform::setPosition(const Vector3& p) {
+    settle();
+    localPosition = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+Quaternion Transform::rotation() const {
+    settle();
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
 
 void Transform::setRotation(const Quaternion& q) {
+    settle();
     localRotation = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
 }
 
 Vector3 Transform::lossyScale() const {
+    settle();
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+    Vector3 p, s;
+    Quaternion r;
+    worldPose(p, r, s);
+    return p + r * Vector3::Scale(s, local);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    Vector3 p = Quaternion::Inverse(rotation()) * (world - position());
-    Vector3 s = lossyScale();
+    Vector3 origin, s;
+    Quaternion r;
+    worldPose(origin, r, s);
+    Vector3 p = Quaternion::Inverse(r) * (world - origin);
     return {s.x != 0 ? p.x / s.x : 0, s.y != 0 ? p.y / s.y : 0, s.z != 0 ? p.z / s.z : 0};
 }
 
@@ -120,6 +165,7 @@ void Transform::Translate(const Vector3& delta, bool worldSpace) {
 }
 
 void Transform::Rotate(const Vector3& eulerDeg, bool worldSpace) {
+    settle();
     Quaternion r = Quaternion::Euler(eulerDeg);
     if (worldSpace)
         setRotation(r * rotation());

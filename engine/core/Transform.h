@@ -2,6 +2,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,21 @@ public:
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3::one();
-    Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
-    void setLocalEulerAngles(const Vector3& e) { localRotation = Quaternion::Euler(e); }
+    Vector3 localEulerAngles() const {
+        settle();
+        return localRotation.eulerAngles();
+    }
+    void setLocalEulerAngles(const Vector3& e) {
+        settle();
+        localRotation = Quaternion::Euler(e);
+    }
+
+    // Parts posed on demand (a headless animator poses only what is read): the animator that
+    // still owes this part its pose, by slot, and the call that settles it. Every world read
+    // and every write through these operations settles the part (and the parts above it) first.
+    uint32_t pendingPose() const { return pendingPose_; }
+    void setPendingPose(uint32_t slot) { pendingPose_ = slot; }
+    static inline void (*settlePendingPose)(Transform& part, uint32_t slot) = nullptr;
 
     // World pose (scale is taken as positive and axis-aligned, as the game uses it)
     Vector3 position() const;
@@ -67,12 +81,20 @@ public:
 
 private:
     friend class GameObject;
+    // Position, rotation and scale in the world in one walk from the root down (the same
+    // operations in the same order as composing them parent by parent).
+    void worldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const;
+
     friend class World;
     void detachFromParent();
+    void settle() const {
+        if (pendingPose_ && settlePendingPose) settlePendingPose(const_cast<Transform&>(*this), pendingPose_);
+    }
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint32_t pendingPose_ = 0;
 };
 
 } // namespace engine

@@ -150,21 +150,20 @@ void World::parentChanged(GameObject* obj) {
 
 void World::refreshActive(GameObject* obj, bool parentActive) {
     bool now = parentActive && obj->activeSelf_;
-    if (now != obj->activeInHierarchy_) {
-        obj->activeInHierarchy_ = now;
-        // During a scene build the batch at the end wakes everything that ends up active.
-        if (!building_ || !now) {
-            for (auto& c : obj->components_) {
-                if (c->destroyed_) continue;
-                if (now) {
-                    if (!building_) {
-                        wake(c.get());
-                        enable(c.get());
-                    }
-                } else {
-                    disable(c.get());
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.stopAll(b);
+    if (now == obj->activeInHierarchy_) return; // nor has any child's changed
+    obj->activeInHierarchy_ = now;
+    // During a scene build the batch at the end wakes everything that ends up active.
+    if (!building_ || !now) {
+        for (auto& c : obj->components_) {
+            if (c->destroyed_) continue;
+            if (now) {
+                if (!building_) {
+                    wake(c.get());
+                    enable(c.get());
                 }
+            } else {
+                disable(c.get());
+                if (Behaviour* b = c->asBehaviour()) scheduler_.stopAll(b);
             }
         }
     }

@@ -213,7 +213,7 @@ void ContactTracker::notify(GameObject& object, Collider& other, Phase phase, bo
     const auto& components = object.components();
     // Index loop: a callback may add components.
     for (size_t i = 0; i < components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components[i].get());
+        Behaviour* b = components[i]->asBehaviour();
         if (!b || !b->isActiveAndEnabled()) continue;
         try {
             if (trigger) {

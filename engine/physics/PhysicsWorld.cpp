@@ -167,6 +167,7 @@ void PhysicsWorld::ignoreLayerCollision(int layer1, int layer2, bool ignore) {
         return;
     }
     const uint32_t bit1 = 1u << layer1, bit2 = 1u << layer2;
+    if (((layerMasks_[layer1] & bit2) == 0) == ignore) return; // as it was: nothing to rebuild
     if (ignore) {
         layerMasks_[layer1] &= ~bit2;
         layerMasks_[layer2] &= ~bit1;

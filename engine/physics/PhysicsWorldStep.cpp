@@ -83,8 +83,9 @@ void PhysicsWorld::pollChanges() {
     // Layer and scale are plain fields of the object: look for changes once a step.
     for (Collider* c : colliders_) {
         if (c->sim().dirty) continue;
-        if (c->gameObject().layer != c->sim().syncedLayer ||
-            !exactlyEqual(c->transform().lossyScale(), c->sim().syncedScale)) {
+        const GameObject& o = c->gameObject();
+        if (o.layer != c->sim().syncedLayer ||
+            (!o.isStatic && !exactlyEqual(c->transform().lossyScale(), c->sim().syncedScale))) {
             releaseBullet(c);
             markDirty(c);
         }
@@ -163,7 +164,7 @@ void PhysicsWorld::syncPoses() {
         }
     }
     for (Collider* c : colliders_) {
-        if (!c->sim().objectInWorld) continue;
+        if (!c->sim().objectInWorld || c->gameObject().isStatic) continue; // placed when built
         Transform& t = c->transform();
         const Vector3 position = t.position();
         const Quaternion rotation = t.rotation();

@@ -250,8 +250,10 @@ private:
             if (const std::string mode = journal.text(0); mode != "wal")
                 log()->warn("{}: journal mode is {} (no WAL on this file system)", file_.string(), mode);
         }
-        // FULL: a phone's progress has to survive power loss too, not only a killed process.
-        if (!exec("PRAGMA synchronous=FULL") || !exec(kCreateTable)) return false;
+        // NORMAL under WAL: a commit is a write into the log, without a disk sync inside the
+        // frame that saves; a committed value survives a killed process, and the database is
+        // never damaged by a power cut (the log is synced at each checkpoint).
+        if (!exec("PRAGMA synchronous=NORMAL") || !exec(kCreateTable)) return false;
         {
             Statement version(db_, "PRAGMA user_version");
             if (!version.prepared() || version.step() != SQLITE_ROW) return recordError();

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -320,6 +321,15 @@ std::shared_ptr<Mesh> MeshLibrary::ring(float radius, float tube) {
 }
 
 std::shared_ptr<Mesh> MeshLibrary::fromShapeHint(const std::string& hint) {
+    // Every figure of every scene load asks again: read each hint once.
+    static std::unordered_map<std::string, std::shared_ptr<Mesh>> byHint;
+    if (auto it = byHint.find(hint); it != byHint.end()) return it->second;
+    std::shared_ptr<Mesh> mesh = meshForHint(hint);
+    byHint.emplace(hint, mesh);
+    return mesh;
+}
+
+std::shared_ptr<Mesh> MeshLibrary::meshForHint(const std::string& hint) {
     std::istringstream in(hint);
     std::string shape;
     in >> shape;

@@ -29,6 +29,9 @@ public:
     // "capsule R H", "sphere R", "cylinder R H", "plane W D", "quad W H", "ring R T".
     // Throws std::invalid_argument naming the hint when it is not one of these.
     static std::shared_ptr<Mesh> fromShapeHint(const std::string& hint);
+
+private:
+    static std::shared_ptr<Mesh> meshForHint(const std::string& hint);
 };
 
 } // namespace engine

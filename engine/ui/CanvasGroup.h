@@ -9,6 +9,9 @@ class GameObject;
 // makes every control below it inert, blocksRaycasts false lets presses pass through it.
 class CanvasGroup : public Behaviour {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

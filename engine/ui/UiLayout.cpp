@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -425,16 +426,19 @@ private:
 
 } // namespace
 
-GameObject* UiLayout::parse(const std::string& text, const std::string& sourceName, Transform* parent) {
-    std::optional<JsonFile> doc;
+namespace {
+JsonFile parseLayout(const std::string& text, const std::string& sourceName) {
     try {
-        doc.emplace(JsonFile::parse(text, sourceName));
+        return JsonFile::parse(text, sourceName);
     } catch (const JsonError& e) {
         throw UiLayoutError(e.what());
     }
+}
+
+GameObject* build(const JsonFile& doc, const std::string& sourceName, Transform* parent) {
     Builder b(sourceName);
     try {
-        b.node(doc->root().json(), "", parent);
+        b.node(doc.root().json(), "", parent);
         b.bindReferences();
     } catch (...) {
         // No half-built panel stays behind.
@@ -442,6 +446,11 @@ GameObject* UiLayout::parse(const std::string& text, const std::string& sourceNa
         throw;
     }
     return b.root();
+}
+} // namespace
+
+GameObject* UiLayout::parse(const std::string& text, const std::string& sourceName, Transform* parent) {
+    return build(parseLayout(text, sourceName), sourceName, parent);
 }
 
 GameObject* UiLayout::load(const std::filesystem::path& file, Transform* parent) {
@@ -452,7 +461,20 @@ GameObject* UiLayout::load(const std::filesystem::path& file, Transform* parent)
     } catch (const AssetFileError& e) {
         throw UiLayoutError(e.what());
     }
-    return parse(text, path.string(), parent);
+    // Menus are built again on every scene load: parse each file once, and again only when
+    // its text has changed.
+    struct Parsed {
+        std::string text;
+        JsonFile doc;
+    };
+    static std::map<std::string, Parsed, std::less<>> parsed;
+    const std::string name = path.string();
+    auto it = parsed.find(name);
+    if (it == parsed.end() || it->second.text != text) {
+        JsonFile doc = parseLayout(text, name);
+        it = parsed.insert_or_assign(name, Parsed{std::move(text), std::move(doc)}).first;
+    }
+    return build(it->second.doc, name, parent);
 }
 
 GameObject* UiLayout::load(const std::filesystem::path& file, GameObject* parent) {

@@ -1,5 +1,6 @@
 #include "game/audio/GameSounds.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/SynthDsp.h"
 #include "game/audio/CrowdSynth.h"
 #include "game/audio/MusicSynth.h"
@@ -9,7 +10,7 @@
 
 std::string GameSounds::anthemName(int team) { return "anthem_" + std::to_string(team); }
 
-engine::AudioLibrary GameSounds::synthesise(unsigned threads) {
+std::vector<engine::AudioLibrary::Recipe> GameSounds::allRecipes() {
     using Recipe = engine::AudioLibrary::Recipe;
     // Longest first, so the threads finish together.
     std::vector<Recipe> recipes = {
@@ -32,10 +33,16 @@ engine::AudioLibrary GameSounds::synthesise(unsigned threads) {
         {kUiClick, sounds::uiClick},
     };
     recipes.insert(recipes.end(), std::begin(rest), std::end(rest));
-    return engine::AudioLibrary::synthesise(recipes, engine::synth::kRate, threads);
+    return recipes;
+}
+
+engine::AudioLibrary GameSounds::synthesise(unsigned threads) {
+    return engine::AudioLibrary::synthesise(allRecipes(), engine::synth::kRate, threads);
 }
 
 const engine::AudioLibrary& GameSounds::library() {
-    static const engine::AudioLibrary library = synthesise();
+    // Nothing heard (headless): a clip is made when a sound first plays it, not all at start.
+    static const engine::AudioLibrary library =
+        engine::Audio::audible() ? synthesise() : engine::AudioLibrary::deferred(allRecipes(), engine::synth::kRate);
     return library;
 }

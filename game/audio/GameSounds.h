@@ -27,4 +27,7 @@ public:
     static engine::AudioLibrary synthesise(unsigned threads = 0);
     // The game's clips, synthesised once on first use and kept for the run.
     static const engine::AudioLibrary& library();
+
+private:
+    static std::vector<engine::AudioLibrary::Recipe> allRecipes(); // longest first
 };

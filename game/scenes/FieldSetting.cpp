@@ -9,6 +9,7 @@
 #include "game/match/FieldingManager.h"
 #include "game/match/MatchTags.h"
 #include "game/scenes/FigureBuilder.h"
+#include "game/scenes/SceneLayers.h"
 #include "game/scenes/StadiumDressing.h"
 
 #include <array>
@@ -71,6 +72,7 @@ GameObject* buildFielder(const Place& place, engine::Transform* parent, GameObje
     f->transform().setPosition(stumps + Vector3(std::sin(b), 0.0f, std::cos(b)) * place.distance);
     f->transform().LookAt(Vector3(stumps.x, 0.0f, stumps.z));
 
+    f->layer = SceneLayers::Fielding; // his body only: the drawn parts below stay on Default
     auto* body = f->AddComponent<engine::Rigidbody>();
     body->setUseGravity(false);
     body->setIsKinematic(true);

@@ -5,6 +5,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -31,6 +32,7 @@
 #include "game/scenes/FigureBuilder.h"
 #include "game/scenes/MatchCameras.h"
 #include "game/scenes/MatchFigures.h"
+#include "game/scenes/SceneLayers.h"
 #include "game/scenes/StadiumDressing.h"
 
 #include <cmath>
@@ -73,8 +75,14 @@ engine::BoxCollider* box(GameObject* g, Vector3 size, Vector3 centre = Vector3::
 // and the boundary it leaves for four or six.
 void buildPlayingSurface(const StadiumDressing::Objects& ground, GameObject* root) {
     box(ground.ground, {200, 1, 200}, {0, -0.5f, 0})->setMaterial(kTurf);
+    ground.ground->isStatic = true;
 
+    // The checker only marks the ball: it pairs with nothing else (the fielders' capsules
+    // against a field-sized box would cost a narrowphase test each step).
+    for (int layer = 0; layer < 32; ++layer)
+        engine::Physics::IgnoreLayerCollision(SceneLayers::GroundCheck, layer, layer != SceneLayers::Default);
     GameObject* checker = node("GroundHitChecker", root, {0, 0.15f, 0});
+    checker->layer = SceneLayers::GroundCheck;
     box(checker, {2 * StadiumDressing::boundaryRadius + 4, 0.3f, 2 * StadiumDressing::boundaryRadius + 4},
         Vector3::zero(), true);
     checker->AddComponent<GroundHitChecker>();
@@ -96,12 +104,14 @@ void buildPlayingSurface(const StadiumDressing::Objects& ground, GameObject* roo
                  {StadiumDressing::fenceRadius * std::sin(a), 0.5f, StadiumDressing::fenceRadius * std::cos(a)});
         board->transform().localRotation = engine::Quaternion::Euler(0, degrees, 0);
         box(board, {chord, 1.0f, 0.3f});
+        board->isStatic = true;
 
         const float standRadius = StadiumDressing::fenceRadius + 8.0f;
         GameObject* stand = node("StandStop", root, {standRadius * std::sin(a), 10.0f, standRadius * std::cos(a)});
         stand->tag = MatchTags::SlowDown;
         stand->transform().localRotation = engine::Quaternion::Euler(0, degrees, 0);
         box(stand, {2.0f * standRadius * std::tan(engine::Mathf::PI / kSegments) + 0.5f, 20.0f, 1.0f});
+        stand->isStatic = true;
     }
 }
 

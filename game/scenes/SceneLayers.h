@@ -12,6 +12,10 @@ inline constexpr int Keeper = 10;
 inline constexpr int SecondPlayer = 11; // "2ndPlayer": the batsman at the other end
 inline constexpr int Bowler = 12;
 inline constexpr int Crowd = 13; // the crowd sheets of the stands
+// Physics-only layers (nothing drawn sits on them): the field-sized ground-hit box meets only
+// the ball's layer (Default), so the fielders' bodies go on a layer of their own.
+inline constexpr int GroundCheck = 14;
+inline constexpr int Fielding = 15;
 
 // The layer of a name as the game spells it ("2ndPlayer" for the second batsman), -1 for a name
 // that is not a layer.

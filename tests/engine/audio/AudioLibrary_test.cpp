@@ -1,5 +1,7 @@
 #include "engine/audio/AudioLibrary.h"
 
+#include "../core/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -53,4 +55,30 @@ TEST(AudioLibraryTest, ARecipeThatFailsStopsTheSynthesis) {
     auto recipes = ramps(5);
     recipes[3].make = []() -> std::vector<float> { throw std::runtime_error("no samples"); };
     EXPECT_THROW(AudioLibrary::synthesise(recipes, 22050, 3), std::runtime_error);
+}
+
+// Deferred clips are made on first use, each once, with the samples synthesis would give; a
+// recipe that fails leaves a frame of silence and an error naming the clip.
+TEST(AudioLibraryTest, DeferredClipsAreMadeOnFirstUseAsSynthesisWouldMakeThem) {
+    auto recipes = ramps(4);
+    int made = 0;
+    for (auto& r : recipes) r.make = [make = r.make, &made] { return ++made, make(); };
+    recipes[2].make = []() -> std::vector<float> { throw std::runtime_error("no samples"); };
+    const AudioLibrary eager = AudioLibrary::synthesise(ramps(4), 22050, 1);
+    const AudioLibrary lazy = AudioLibrary::deferred(recipes, 22050);
+    EXPECT_EQ(made, 0);
+    ASSERT_EQ(lazy.size(), 4u);
+
+    const auto clip = lazy.require("ramp_3");
+    EXPECT_FALSE(clip->rendered());
+    EXPECT_FLOAT_EQ(clip->length(), eager.require("ramp_3")->length());
+    EXPECT_EQ(made, 1);
+    for (size_t k = 0; k < clip->frames(); ++k) ASSERT_EQ(clip->sample(k, 0), eager.require("ramp_3")->sample(k, 0));
+    EXPECT_EQ(made, 1) << "made once";
+
+    LogCapture log("audio");
+    EXPECT_EQ(lazy.require("ramp_2")->frames(), 1u);
+    EXPECT_EQ(lazy.require("ramp_2")->sample(0, 0), 0.0f);
+    ASSERT_EQ(log.at("error").size(), 1u);
+    EXPECT_NE(log.at("error")[0].find("'ramp_2'"), std::string::npos) << log.text();
 }

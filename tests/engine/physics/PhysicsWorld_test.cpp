@@ -210,3 +210,57 @@ TEST_F(PhysicsTest, CompoundBodyBouncesWithTheTouchingChildsMaterial) {
     }
     EXPECT_NEAR(rebound / impact, 0.8f, 0.03f);
 }
+
+// A field-sized trigger that ignores the fielders' layer: the fielders' kinematic bodies never
+// report, while the ball goes on reporting after it turns kinematic in a fielder's hands.
+TEST_F(PhysicsTest, TriggerPairsByLayerWhateverTheBodysKind) {
+    constexpr int kSensor = 14, kFielding = 15;
+    GameObject* field = GameObject::Create("field");
+    field->layer = kSensor;
+    auto* box = field->AddComponent<BoxCollider>();
+    box->setSize({40, 2, 40});
+    box->setIsTrigger(true);
+    record(field);
+    Physics::IgnoreLayerCollision(kSensor, kFielding);
+
+    GameObject* fielder = GameObject::Create("fielder");
+    fielder->layer = kFielding;
+    fielder->transform().localPosition = {3, 0, 0};
+    fielder->AddComponent<CapsuleCollider>()->setCenter({0, 1, 0});
+    fielder->AddComponent<Rigidbody>()->setIsKinematic(true);
+    GameObject* ball = makeBall({0, 0.5f, 0});
+    ball->GetComponent<Rigidbody>()->setUseGravity(false);
+    steps(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"field:TriggerEnter:ball"}));
+
+    log.clear();
+    ball->GetComponent<Rigidbody>()->setIsKinematic(true); // fielded
+    steps(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"field:TriggerStay:ball", "field:TriggerStay:ball"}));
+}
+
+// Colliders of objects marked static are placed once, when built; others follow their object.
+TEST_F(PhysicsTest, StaticObjectsCollidersStayWhereTheyWereBuilt) {
+    struct Case {
+        bool isStatic;
+        bool ballStopped; // the wall still stands at z = 2 after its object moved away
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.isStatic ? "static" : "movable");
+        engine::PhysicsWorld::reset();
+        GameObject* wall = GameObject::Create("wall");
+        wall->isStatic = c.isStatic;
+        wall->transform().localPosition = {0, 0, 2};
+        wall->AddComponent<BoxCollider>()->setSize({4, 4, 0.2f});
+        GameObject* ball = makeBall({0, 0, 0});
+        ball->GetComponent<Rigidbody>()->setUseGravity(false);
+        steps(1);
+        wall->transform().localPosition = {0, 0, 40};
+        ball->GetComponent<Rigidbody>()->setVelocity({0, 0, 10});
+        steps(30);
+        EXPECT_EQ(ball->transform().position().z < 2.0f, c.ballStopped) << ball->transform().position().z;
+        GameObject::Destroy(wall);
+        GameObject::Destroy(ball);
+        steps(1);
+    }
+}

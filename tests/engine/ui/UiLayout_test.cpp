@@ -141,3 +141,18 @@ TEST_F(UiLayoutTest, BrokenFilesNameTheFileAndThePlace) {
     }
     EXPECT_THAT(errorOf("ui_missing_dir/none.json", "{}"), HasSubstr("cannot be read"));
 }
+
+// A layout loaded again builds a fresh, independent tree; a file whose text changed builds the
+// new text, never the first one remembered.
+TEST_F(UiLayoutTest, LoadingAgainBuildsAnewAndFollowsChangedFiles) {
+    const std::string file = "reloaded_panel.json";
+    GameObject* first = UiLayout::load(write(file, R"({"name": "Panel", "children": [{"name": "A"}]})"), canvas());
+    GameObject* second = UiLayout::load(write(file, R"({"name": "Panel", "children": [{"name": "A"}]})"), canvas());
+    ASSERT_NE(first, second);
+    second->transform().GetChild(0)->gameObject().name = "renamed";
+    EXPECT_EQ(first->transform().GetChild(0)->gameObject().name, "A");
+
+    GameObject* changed = UiLayout::load(write(file, R"({"name": "Panel", "children": [{"name": "B"}]})"), canvas());
+    ASSERT_EQ(changed->transform().childCount(), 1);
+    EXPECT_EQ(changed->transform().GetChild(0)->gameObject().name, "B");
+}
