@@ -9,9 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
+#include "game/bonus/BonusPanels.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/customisation/WatchAdToGetFreeCoins.h"
+#include "game/items/BatPanels.h"
 #include "game/menu/AlertPanel.h"
 #include "game/menu/ExitPanelListiner.h"
 #include "game/menu/FirstMenuListiner.h"
@@ -123,6 +125,9 @@ void wireSmallPanels(MenuManger& mm) {
     stats->lose = get<engine::Text>(*mm.StatsPanel, "Card/lose");
     stats->six = get<engine::Text>(*mm.StatsPanel, "Card/six");
     stats->four = get<engine::Text>(*mm.StatsPanel, "Card/four");
+    stats->keys = get<engine::Text>(*mm.StatsPanel, "Card/Prizes/keys");
+    stats->planes = get<engine::Text>(*mm.StatsPanel, "Card/Prizes/planes");
+    stats->hoverBoards = get<engine::Text>(*mm.StatsPanel, "Card/Prizes/hoverBoards");
 
     mm.alertPanel->AddComponent<AlertPanel>()->myText = get<engine::Text>(*mm.alertPanel, "Card/myText");
     mm.ExitPanel->AddComponent<ExitPanelListiner>();
@@ -170,12 +175,12 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"NotEnoughCoinPanel", &mm.NotEnoughCoinPanel, "not_enough_coins.json"},
         {"ratePanel", &mm.ratePanel, "rate.json"},
         {"proPanel", &mm.proPanel, "promotion.json"},
-        {"dailyBounusPanel", &mm.dailyBounusPanel, nullptr},
+        {"dailyBounusPanel", &mm.dailyBounusPanel, "daily_bonus.json"},
         {"UniformPanel", &mm.UniformPanel, nullptr},
         {"kitSelectionPanel", &mm.kitSelectionPanel, nullptr},
         {"CustumKitSelectionPanel", &mm.CustumKitSelectionPanel, nullptr},
         {"EnrSelectionPanel", &mm.EnrSelectionPanel, nullptr},
-        {"ItemSelectionPanel", &mm.ItemSelectionPanel, nullptr},
+        {"ItemSelectionPanel", &mm.ItemSelectionPanel, "bats.json"},
         {"ItemProgressBarPanel", &mm.ItemProgressBarPanel, nullptr},
         {"avatarSelectionPanel", &mm.avatarSelectionPanel, nullptr},
         {"HUDPanel", &mm.HUDPanel, "hud.json"},
@@ -187,7 +192,7 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"beatPanel", &mm.beatPanel, "beat.json"},
         {"LastChancePanel", &mm.LastChancePanel, "last_chance.json"},
         {"overPanel", &mm.overPanel, "over.json"},
-        {"allBatsUnlockingPanel", &mm.allBatsUnlockingPanel, nullptr},
+        {"allBatsUnlockingPanel", &mm.allBatsUnlockingPanel, "all_bats_offer.json"},
     };
     for (const Slot& s : slots) {
         GameObject* panel = s.layout ? engine::UiLayout::load(std::string("ui/") + s.layout, canvas)
@@ -208,6 +213,8 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
     wireQuickMatch(*mm.quickPanel);
     wireVs(*mm.vsPanel);
     wireSmallPanels(mm);
+    BatPanels::wire(mm);
+    BonusPanels::wire(mm, *canvas);
 }
 
 void authorMaterials(MenuManger& mm) {
@@ -229,6 +236,8 @@ void authorMaterials(MenuManger& mm) {
 
 void MainMenuScene::build(const GameData& data) {
     MenuTextures::install();
+    BatPanels::install();
+    BonusPanels::install();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->tag = "MainCanvas";
     canvas->AddComponent<engine::Canvas>();
