@@ -75,6 +75,14 @@ Bitmap bulb() {
     return img;
 }
 
+// The wheel's centre, on which the spin button sits: a white disc the button's colour tints.
+Bitmap hub() {
+    Bitmap img(128, 128);
+    img.disc(64, 64, 62, Color::rgb8(120, 80, 10));
+    img.disc(64, 64, 56, kWhite);
+    return img;
+}
+
 Bitmap pointer() {
     Bitmap img(96, 108);
     img.triangle(4, 4, 92, 4, 48, 104, Color::rgb8(120, 20, 20));
@@ -127,6 +135,7 @@ Bitmap RewardArt::paint(const std::string& name) {
         {"rim", rim},
         {"bulb", bulb},
         {"pointer", pointer},
+        {"hub", hub},
         {"key", key},
         {"plane", plane},
         {"hoverboard", hoverBoard},

@@ -4,7 +4,7 @@
 #include <string>
 
 // The pictures of the reward screens, painted on the CPU: "reward/<name>" for the lock, the
-// gift, the star, the wheel's rim, bulbs and pointer, the prize pictures (key, plane,
+// gift, the star, the wheel's rim, bulbs, hub and pointer, the prize pictures (key, plane,
 // hover-board) and the bat tiles' backgrounds.
 class RewardArt {
 public:

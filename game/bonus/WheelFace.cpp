@@ -32,8 +32,6 @@ void WheelFace::Awake() {
             theta_[i] = std::atan2(-dx, up) * engine::Mathf::Rad2Deg;
             radius_[i] = std::hypot(dx, up);
         }
-    paint(transform().localEulerAngles().z);
-    if (image) image->sprite = face_;
 }
 
 void WheelFace::LateUpdate() {
@@ -60,4 +58,5 @@ void WheelFace::paint(float angle) {
         p[3] = engine::Bitmap::byte(cover);
     }
     face_->setPixels(size, size, std::move(rgba));
+    if (image) image->sprite = face_;
 }

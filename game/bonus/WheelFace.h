@@ -27,5 +27,5 @@ public:
 private:
     std::shared_ptr<engine::Texture> face_;
     std::vector<float> theta_, radius_; // per pixel: degrees counter-clockwise from up, pixels
-    float painted_ = -1.0f;
+    float painted_ = -1.0f; // the angle last painted; none yet
 };

@@ -1,6 +1,7 @@
 #include "game/items/ItemFillManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdConstants.h"
@@ -58,20 +59,28 @@ void ItemFillManager::OnEnable() {
             currentBat->sprite = allBats[static_cast<size_t>(bat)];
     }
     if (percentageText) percentageText->text = std::to_string(std::lround(toAmount * 100.0f)) + " %";
-    StartCoroutine(fill());
+    filling_ = true;
+    fillClock_ = 0.0f;
+    nextTick_ = fillDelay;
     setActive(simpleIcon, false);
     setActive(batIcon, true);
 }
 
-// The result panels freeze play, so the bar fills on real time.
-engine::Routine ItemFillManager::fill() {
-    co_await engine::WaitForSecondsRealtime(fillDelay);
-    while (toAmount > countAmount) {
-        countAmount += fillStep;
-        if (currentBat) currentBat->fillAmount = countAmount;
-        co_await engine::WaitForSecondsRealtime(fillTick);
+// The result panels freeze play, so the bar fills on real time: after a pause, a step a tick
+// until it reaches its target, then the offer or the note.
+void ItemFillManager::Update() {
+    if (!filling_) return;
+    fillClock_ += engine::Time::unscaledDeltaTime;
+    while (filling_ && fillClock_ >= nextTick_) {
+        nextTick_ += fillTick;
+        if (toAmount > countAmount) {
+            countAmount += fillStep;
+            if (currentBat) currentBat->fillAmount = countAmount;
+        } else {
+            filling_ = false;
+            showOnly(countAmount >= 0.99f ? congratulationsPanel : infoPanel);
+        }
     }
-    showOnly(countAmount >= 0.99f ? congratulationsPanel : infoPanel);
 }
 
 void ItemFillManager::showOnly(GameObject* panel) {

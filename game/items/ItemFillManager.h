@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/Routine.h"
 #include "engine/image/Texture.h"
 
 #include <cstdint>
@@ -29,6 +28,7 @@ public:
 
     // Each showing of the panel counts one match and fills the bar.
     void OnEnable() override;
+    void Update() override;
 
     // Buttons of the full bar
     void WatchAd();
@@ -41,6 +41,7 @@ public:
     void wait();
 
 private:
-    engine::Routine fill();
     void showOnly(engine::GameObject* panel);
+    bool filling_ = false;
+    float fillClock_ = 0.0f, nextTick_ = 0.0f; // real seconds since the panel showed; the next step
 };
