@@ -7,11 +7,14 @@
 #include "engine/ui/UiLayout.h"
 #include "game/ads/AdController.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/bonus/SpinningWheelController.h"
 #include "game/core/GameConstants.h"
 #include "game/customisation/NoAvailableAd.h"
 #include "game/customisation/RewardedAdCounter.h"
 #include "game/customisation/RewardedAdCounterForAvatars.h"
 #include "game/customisation/WatchAdToGetFreeCoins.h"
+#include "game/items/ItemFillManager.h"
+#include "game/items/ItemSelectionUIManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/Loft.h"
 #include "game/match/Umpire.h"
@@ -130,6 +133,27 @@ bool PluginCallBacksManager::pay(MenuManger& mm, R reward) {
         }
         break;
     case R::UNLOCK_ALLBATS: allBats(mm); return true;
+    case R::FREEBAT:
+        if (auto* bats = on<ItemSelectionUIManager>(mm.ItemSelectionPanel)) {
+            bats->GaveRewardToUser();
+            return true;
+        }
+        break;
+    case R::FREEBATPROGRESS:
+        // The bar of the result panel on show.
+        for (engine::GameObject* panel : {mm.WinPanel, mm.beatPanel})
+            if (auto* bar =
+                    panel && panel->activeInHierarchy() ? panel->GetComponentInChildren<ItemFillManager>() : nullptr) {
+                bar->GaveRewardToUser();
+                return true;
+            }
+        break;
+    case R::FREESPIN:
+        if (auto* wheel = SpinningWheelController::instance) {
+            wheel->ResetTimer();
+            return true;
+        }
+        break;
     default: break;
     }
     log()->warn("======== reward {}: no screen of this build takes it; nothing paid ========",
@@ -158,6 +182,7 @@ void PluginCallBacksManager::allBats(MenuManger& mm) {
         GameConstants::unlockItem("Item", i);
     }
     if (mm.allBatsUnlockingPanel) mm.allBatsUnlockingPanel->SetActive(false);
+    if (mm.ItemSelectionPanel) mm.ItemSelectionPanel->SetActive(true);
     GameConstants::SetOneTimeAllBatsPanel(1);
     AnalyticsManager::Instance()->UnlockAllBats_Event_FirebaseAnalytics("reward_claimed");
 }

@@ -1,8 +1,7 @@
 #include "game/core/GameConstantsSpin.h"
 
 #include "engine/prefs/PlayerPrefs.h"
-
-#include <ctime>
+#include "game/core/WallClock.h"
 
 using engine::PlayerPrefs;
 
@@ -11,10 +10,5 @@ int32_t GameConstantsSpin::GetSpinners() { return PlayerPrefs::GetInt("U_FreeSpi
 void GameConstantsSpin::SetSpriner(int32_t number) { PlayerPrefs::SetInt("U_FreeSpins", GetSpinners() + number); }
 
 void GameConstantsSpin::Set_LastSpin_Time() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
-    PlayerPrefs::SetString("Last_SpinTime", text);
+    PlayerPrefs::SetString("Last_SpinTime", WallClock::formatYearFirst(WallClock::current().now()));
 }

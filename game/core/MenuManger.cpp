@@ -98,9 +98,10 @@ const char* MenuManger::name(REWARD r) {
     static const char* names[] = {"OFF",         "COIN50",       "AVATAR",          "LASTCHANCE",
                                   "UNLOCKLEVEL", "DOUBLEREWARD", "FREECOINS",       "ALLLEVEL",
                                   "KIT",         "ALLSTADIUMS",  "KITSUNLOCK",      "LOFT",
-                                  "X2SCORE",     "FREEBAT",      "FREEBATPROGRESS", "UNLOCK_ALLBATS"};
+                                  "X2SCORE",     "FREEBAT",      "FREEBATPROGRESS", "UNLOCK_ALLBATS",
+                                  "FREESPIN"};
     int i = static_cast<int>(r);
-    return i >= 0 && i < 16 ? names[i] : "?";
+    return i >= 0 && i < 17 ? names[i] : "?";
 }
 
 const char* MenuManger::name(LEAGUE l) {

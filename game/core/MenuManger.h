@@ -57,7 +57,8 @@ public:
         X2SCORE,
         FREEBAT,
         FREEBATPROGRESS,
-        UNLOCK_ALLBATS
+        UNLOCK_ALLBATS,
+        FREESPIN // the wheel's get-a-spin video
     };
     enum class MenuState {
         MAINMENU = 0,

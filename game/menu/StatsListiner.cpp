@@ -1,6 +1,7 @@
 #include "game/menu/StatsListiner.h"
 
 #include "engine/ui/Text.h"
+#include "game/bonus/WheelPrizes.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 
@@ -19,6 +20,9 @@ void StatsListiner::refresh() {
     put(lose, GameConstants::getMatchLose());
     put(six, GameConstants::getSix());
     put(four, GameConstants::getFour());
+    put(keys, WheelPrizes::count("Keys"));
+    put(planes, WheelPrizes::count("Plane"));
+    put(hoverBoards, WheelPrizes::count("HoverBoard"));
 }
 
 void StatsListiner::reset() {

@@ -10,9 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
+#include "game/bonus/BonusPanels.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/customisation/WatchAdToGetFreeCoins.h"
+#include "game/items/BatPanels.h"
 #include "game/menu/AlertPanel.h"
 #include "game/menu/ExitPanelListiner.h"
 #include "game/menu/FirstMenuListiner.h"
@@ -126,6 +128,9 @@ void wireSmallPanels(MenuManger& mm) {
     stats->lose = get<engine::Text>(*mm.StatsPanel, "Card/lose");
     stats->six = get<engine::Text>(*mm.StatsPanel, "Card/six");
     stats->four = get<engine::Text>(*mm.StatsPanel, "Card/four");
+    stats->keys = get<engine::Text>(*mm.StatsPanel, "Card/Prizes/keys");
+    stats->planes = get<engine::Text>(*mm.StatsPanel, "Card/Prizes/planes");
+    stats->hoverBoards = get<engine::Text>(*mm.StatsPanel, "Card/Prizes/hoverBoards");
 
     mm.alertPanel->AddComponent<AlertPanel>()->myText = get<engine::Text>(*mm.alertPanel, "Card/myText");
     mm.ExitPanel->AddComponent<ExitPanelListiner>();
@@ -173,12 +178,12 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"NotEnoughCoinPanel", &mm.NotEnoughCoinPanel, "not_enough_coins.json"},
         {"ratePanel", &mm.ratePanel, "rate.json"},
         {"proPanel", &mm.proPanel, "promotion.json"},
-        {"dailyBounusPanel", &mm.dailyBounusPanel, nullptr},
+        {"dailyBounusPanel", &mm.dailyBounusPanel, "daily_bonus.json"},
         {"UniformPanel", &mm.UniformPanel, nullptr},
         {"kitSelectionPanel", &mm.kitSelectionPanel, nullptr},
         {"CustumKitSelectionPanel", &mm.CustumKitSelectionPanel, nullptr},
         {"EnrSelectionPanel", &mm.EnrSelectionPanel, nullptr},
-        {"ItemSelectionPanel", &mm.ItemSelectionPanel, nullptr},
+        {"ItemSelectionPanel", &mm.ItemSelectionPanel, "bats.json"},
         {"ItemProgressBarPanel", &mm.ItemProgressBarPanel, nullptr},
         {"avatarSelectionPanel", &mm.avatarSelectionPanel, nullptr},
         {"HUDPanel", &mm.HUDPanel, "hud.json"},
@@ -190,7 +195,7 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"beatPanel", &mm.beatPanel, "beat.json"},
         {"LastChancePanel", &mm.LastChancePanel, "last_chance.json"},
         {"overPanel", &mm.overPanel, "over.json"},
-        {"allBatsUnlockingPanel", &mm.allBatsUnlockingPanel, nullptr},
+        {"allBatsUnlockingPanel", &mm.allBatsUnlockingPanel, "all_bats_offer.json"},
     };
     for (const Slot& s : slots) {
         GameObject* panel = s.layout ? engine::UiLayout::load(std::string("ui/") + s.layout, canvas)
@@ -212,6 +217,8 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
     wireVs(*mm.vsPanel);
     TeamScreens::wire(mm);
     wireSmallPanels(mm);
+    BatPanels::wire(mm);
+    BonusPanels::wire(mm, *canvas);
     EffectsBuild::menu(*canvas, *mm.MainMenuPanel);
 }
 
@@ -234,6 +241,8 @@ void authorMaterials(MenuManger& mm) {
 
 void MainMenuScene::build(const GameData& data) {
     MenuTextures::install();
+    BatPanels::install();
+    BonusPanels::install();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->tag = "MainCanvas";
     canvas->AddComponent<engine::Canvas>();
