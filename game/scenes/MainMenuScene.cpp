@@ -12,6 +12,8 @@
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/customisation/WatchAdToGetFreeCoins.h"
+#include "game/kits/KitPanels.h"
+#include "game/lineup/LineupPanel.h"
 #include "game/menu/AlertPanel.h"
 #include "game/menu/ExitPanelListiner.h"
 #include "game/menu/FirstMenuListiner.h"
@@ -152,7 +154,7 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"asianSelectionPanel", &mm.asianSelectionPanel, nullptr},
         {"TournamentTeamSelection", &mm.TournamentTeamSelection, nullptr},
         {"BestSelectionPanel", &mm.BestSelectionPanel, nullptr},
-        {"PlayerLineUpPanel", &mm.PlayerLineUpPanel, nullptr},
+        {"PlayerLineUpPanel", &mm.PlayerLineUpPanel, "lineup.json"},
         {"quickPanel", &mm.quickPanel, "quick_match.json"},
         {"vsPanel", &mm.vsPanel, "vs.json"},
         {"WorldCupPanel", &mm.WorldCupPanel, nullptr},
@@ -171,9 +173,9 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"ratePanel", &mm.ratePanel, "rate.json"},
         {"proPanel", &mm.proPanel, "promotion.json"},
         {"dailyBounusPanel", &mm.dailyBounusPanel, nullptr},
-        {"UniformPanel", &mm.UniformPanel, nullptr},
-        {"kitSelectionPanel", &mm.kitSelectionPanel, nullptr},
-        {"CustumKitSelectionPanel", &mm.CustumKitSelectionPanel, nullptr},
+        {"UniformPanel", &mm.UniformPanel, "uniform.json"},
+        {"kitSelectionPanel", &mm.kitSelectionPanel, "kit_selection.json"},
+        {"CustumKitSelectionPanel", &mm.CustumKitSelectionPanel, "custom_kit.json"},
         {"EnrSelectionPanel", &mm.EnrSelectionPanel, nullptr},
         {"ItemSelectionPanel", &mm.ItemSelectionPanel, nullptr},
         {"ItemProgressBarPanel", &mm.ItemProgressBarPanel, nullptr},
@@ -208,6 +210,8 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
     wireQuickMatch(*mm.quickPanel);
     wireVs(*mm.vsPanel);
     wireSmallPanels(mm);
+    KitPanels::wire(mm);
+    LineupPanel::wire(mm);
 }
 
 void authorMaterials(MenuManger& mm) {
