@@ -64,7 +64,7 @@ LineupFile::Names UiPlayerNameListMenu::builtIn(selectedTeam t, std::string& tex
     const std::string asset = std::string("lineups/") + name(t) + ".xml";
     std::string why;
     try {
-        text = engine::AssetFile::read(asset);
+        text = engine::AssetFile::read(engine::AssetFile::path(asset));
         if (auto names = LineupFile::parse(text, why)) return *names;
     } catch (const engine::AssetFileError& e) {
         why = e.what();
