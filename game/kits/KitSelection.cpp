@@ -149,7 +149,10 @@ void KitSelection::BuyButtonPressed(int index) {
     if (GameConstants::getCoin() < d->PriceToUnlock) {
         // Over the kit panel; its close returns here.
         mm->coinbackstate = mm->state;
-        if (mm->NotEnoughCoinPanel) mm->NotEnoughCoinPanel->SetActive(true);
+        if (GameObject* panel = mm->NotEnoughCoinPanel) {
+            panel->transform().SetAsLastSibling(); // drawn, and pressed, over the kits
+            panel->SetActive(true);
+        }
         return;
     }
     GameConstants::saveCoin(-priceForKit);
