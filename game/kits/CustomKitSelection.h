@@ -6,7 +6,7 @@
 
 namespace engine {
 class Button;
-class Material;
+struct Material;
 class Texture;
 } // namespace engine
 

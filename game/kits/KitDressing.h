@@ -2,7 +2,7 @@
 #include <memory>
 
 namespace engine {
-class Material;
+struct Material;
 class Texture;
 } // namespace engine
 class MenuManger;

@@ -31,6 +31,7 @@ KitSelection* chooser(MenuManger& mm, GameObject& panel, const KitCatalogue& cat
             std::to_string(catalogue.PriceToUnlock[static_cast<size_t>(i)]);
     }
     k->counterTxt = get<engine::Text>(panel, "counterTxt");
+    k->coinText = get<engine::Text>(panel, "TopBar/CoinBox/coins");
     k->priceForKit = catalogue.priceForKit;
     k->requiredAdsToUnlock = catalogue.requiredAdsToUnlock;
     k->MyTeamInfo = catalogue.teams(mm.WorldCup);

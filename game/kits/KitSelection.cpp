@@ -159,6 +159,7 @@ void KitSelection::BuyButtonPressed(int index) {
     PlayerPrefs::SetInt(kitKey(t, index), 1);
     PlayerPrefs::Save();
     CheckIsKitLocked(index, 1);
+    ShowValues(index);
 }
 
 void KitSelection::WatchRewardedAd(int index) {
@@ -177,6 +178,7 @@ void KitSelection::GaveRewardToUser() {
 }
 
 void KitSelection::ShowValues(int) {
+    if (coinText) coinText->text = std::to_string(GameConstants::getCoin());
     if (counterTxt)
         counterTxt->text = std::to_string(PlayerPrefs::GetInt(key("RewardForKit", selectedTeam()), 0)) + " / " +
                            std::to_string(requiredAdsToUnlock);

@@ -42,6 +42,7 @@ public:
     std::vector<Team> MyTeamInfo; // by team number; entry 0 is never used
     int32_t _index = 0;
     engine::Text* counterTxt = nullptr;
+    engine::Text* coinText = nullptr; // the balance, kept up to date as kits are bought
 
     // Lifecycle: the panel's work is done each time it is shown.
     void Awake() override;

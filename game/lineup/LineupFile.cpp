@@ -89,7 +89,13 @@ std::optional<size_t> positionOf(const std::string& elementName) {
 }
 
 std::string cleanName(const std::string& name) {
-    std::string clean = engine::InputField::sanitize(name, kNameLimit);
+    // Blanks around a name are no part of it (and a name of blanks alone reads back as none).
+    const auto trimmed = [](std::string t) {
+        const size_t first = t.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : t.substr(first, t.find_last_not_of(' ') - first + 1);
+    };
+    const std::string clean =
+        trimmed(engine::InputField::sanitize(trimmed(engine::InputField::sanitize(name, 0)), kNameLimit));
     return clean.empty() ? "Name" : clean;
 }
 

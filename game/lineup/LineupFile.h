@@ -19,8 +19,8 @@ using Names = std::array<std::string, kPositions>;
 std::string positionName(size_t position);
 // The position an element name stands for, or nothing for any other name.
 std::optional<size_t> positionOf(const std::string& elementName);
-// A name as the screen's field would take it: control characters out, cut to the limit, and
-// "Name" for what is left empty.
+// A name as the screen's field would take it: blanks around it and control characters out, cut
+// to the limit, and "Name" for what is left empty.
 std::string cleanName(const std::string& name);
 
 // The names of a document, or nothing with `why` saying what is wrong (not XML, no "Player"

@@ -134,6 +134,10 @@ TEST_F(LineupFileTest, NamesAreCleanedAsTheNameFieldCleansThem) {
         {"An Extremely Long Cricketer Name", std::string("An Extremely Long Cricketer Name").substr(0, 16)},
         {"", "Name"},
         {"\x1b\x07", "Name"},
+        {"   ", "Name"},
+        {"  Padded  ", "Padded"},
+        {"Cut Right Here At The Blank", "Cut Right Here A"},
+        {"Sixteen Letters. More", "Sixteen Letters."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
