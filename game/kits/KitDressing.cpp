@@ -45,7 +45,7 @@ void dressSides(MenuManger& mm) {
         put(mm.mydress.get(), engine::Texture::named(mine->dress));
     }
     const Team* enemy = mm.EnemyTeam;
-    if (enemy && !enemy->kits.empty() && mm.enemykit && !mm.enemykit->mainTexture) {
+    if (enemy && !enemy->kits.empty()) {
         put(mm.enemykit.get(), engine::Texture::named(enemy->kits.front().kit));
         put(mm.enemydress.get(), engine::Texture::named(enemy->kits.front().dress));
     }

@@ -20,8 +20,8 @@ void put(engine::Material* material, const std::shared_ptr<engine::Texture>& tex
 // ("SelectedKitNow<t>" for team t of the world-cup list), else its home kit.
 const KIT* playerKit(const MenuManger& mm);
 
-// Before a match: the player's side in its chosen kit; the opponent in its home kit unless a
-// screen has already dressed it for this match.
+// Before a match: the player's side in its chosen kit, the opponent in its home kit. The
+// materials outlive the match, so each match dresses both anew.
 void dressSides(MenuManger& mm);
 
 } // namespace KitDressing

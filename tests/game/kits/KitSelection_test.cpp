@@ -188,6 +188,7 @@ TEST_F(KitSelectionTest, ThePlayersSideWearsItsChosenOwnedKitAndTheOpponentItsHo
         prefs.push_back({"mySelectedTeam", 5});
         prefs.push_back({"enemySelectedTeam", 2});
         mm = &freshMenu(prefs);
+        mm->enemykit->mainTexture = engine::Texture::named("kit/pak_home_shirt"); // the last match's
         KitDressing::dressSides(*mm);
         EXPECT_EQ(shirt(), c.shirt);
         EXPECT_EQ(mm->enemykit->mainTexture->name(), "kit/aus_home_shirt");
