@@ -15,6 +15,7 @@
 #include "game/customisation/WatchAdToGetFreeCoins.h"
 #include "game/items/ItemFillManager.h"
 #include "game/items/ItemSelectionUIManager.h"
+#include "game/kits/KitSelection.h"
 #include "game/match/GameManager.h"
 #include "game/match/Loft.h"
 #include "game/match/Umpire.h"
@@ -38,6 +39,14 @@ constexpr int32_t kAllBats = 8;
 template <class T>
 T* on(engine::GameObject* panel) {
     return panel ? panel->GetComponent<T>() : nullptr;
+}
+
+// The kit chooser of the kit panel that asked: the one showing, the mode's kit panel first.
+KitSelection* kitChooser(MenuManger& mm) {
+    for (engine::GameObject* panel : {mm.kitSelectionPanel, mm.CustumKitSelectionPanel})
+        if (panel && panel->activeInHierarchy())
+            if (auto* k = panel->GetComponent<KitSelection>()) return k;
+    return nullptr;
 }
 
 void rewardedEvent(const char* name) { engine::Services::analytics().logEvent("firebase", name, {}); }
@@ -123,6 +132,12 @@ bool PluginCallBacksManager::pay(MenuManger& mm, R reward) {
     case R::ALLSTADIUMS:
         if (auto* c = on<RewardedAdCounter>(mm.rewardedAdCounter)) {
             c->GaveRewardToUser1();
+            return true;
+        }
+        break;
+    case R::KIT:
+        if (auto* k = kitChooser(mm)) {
+            k->GaveRewardToUser();
             return true;
         }
         break;

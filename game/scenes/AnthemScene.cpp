@@ -8,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/MenuManger.h"
+#include "game/kits/KitDressing.h"
 #include "game/match/SimpleLookAT.h"
 #include "game/presentation/AnthumCutScene.h"
 #include "game/presentation/AnthumManager.h"
@@ -95,6 +97,7 @@ void overlay(AnthumCutScene& scene, GameObject* root) {
 void AnthemScene::build() {
     SoundManager::ensure();
     StadiumDressing::build(engine::PlayerPrefs::GetInt("LastSelectedEnv", 0));
+    if (MenuManger* mm = MenuManger::instancee) KitDressing::dressSides(*mm); // the teams line up in their kits
     GameObject* root = GameObject::Create("Anthem");
 
     auto* cams = node("AnthumManager", root)->AddComponent<AnthumManager>();

@@ -15,6 +15,8 @@
 #include "game/core/MenuManger.h"
 #include "game/customisation/WatchAdToGetFreeCoins.h"
 #include "game/items/BatPanels.h"
+#include "game/kits/KitPanels.h"
+#include "game/lineup/LineupPanel.h"
 #include "game/menu/AlertPanel.h"
 #include "game/menu/ExitPanelListiner.h"
 #include "game/menu/FirstMenuListiner.h"
@@ -160,7 +162,7 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"asianSelectionPanel", &mm.asianSelectionPanel, "asian_selection.json"},
         {"TournamentTeamSelection", &mm.TournamentTeamSelection, "tournament_team.json"},
         {"BestSelectionPanel", &mm.BestSelectionPanel, "best_selection.json"},
-        {"PlayerLineUpPanel", &mm.PlayerLineUpPanel, nullptr},
+        {"PlayerLineUpPanel", &mm.PlayerLineUpPanel, "lineup.json"},
         {"quickPanel", &mm.quickPanel, "quick_match.json"},
         {"vsPanel", &mm.vsPanel, "vs.json"},
         {"WorldCupPanel", &mm.WorldCupPanel, nullptr},
@@ -179,9 +181,9 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"ratePanel", &mm.ratePanel, "rate.json"},
         {"proPanel", &mm.proPanel, "promotion.json"},
         {"dailyBounusPanel", &mm.dailyBounusPanel, "daily_bonus.json"},
-        {"UniformPanel", &mm.UniformPanel, nullptr},
-        {"kitSelectionPanel", &mm.kitSelectionPanel, nullptr},
-        {"CustumKitSelectionPanel", &mm.CustumKitSelectionPanel, nullptr},
+        {"UniformPanel", &mm.UniformPanel, "uniform.json"},
+        {"kitSelectionPanel", &mm.kitSelectionPanel, "kit_selection.json"},
+        {"CustumKitSelectionPanel", &mm.CustumKitSelectionPanel, "custom_kit.json"},
         {"EnrSelectionPanel", &mm.EnrSelectionPanel, nullptr},
         {"ItemSelectionPanel", &mm.ItemSelectionPanel, "bats.json"},
         {"ItemProgressBarPanel", &mm.ItemProgressBarPanel, nullptr},
@@ -220,6 +222,8 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
     BatPanels::wire(mm);
     BonusPanels::wire(mm, *canvas);
     EffectsBuild::menu(*canvas, *mm.MainMenuPanel);
+    KitPanels::wire(mm);
+    LineupPanel::wire(mm);
 }
 
 void authorMaterials(MenuManger& mm) {

@@ -7,6 +7,7 @@
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/MenuManger.h"
+#include "game/kits/KitDressing.h"
 #include "game/match/Bowler.h"
 #include "game/match/Keeper.h"
 #include "game/match/MatchTags.h"
@@ -104,6 +105,8 @@ GameObject* heldBall(const char* name, GameObject& figure, Vector3 inHand) {
 
 MatchFigures::Objects MatchFigures::build(engine::Transform* parent) {
     Objects out;
+    // Each side in the kit it plays in before anyone puts it on.
+    if (MenuManger* mm = MenuManger::instancee) KitDressing::dressSides(*mm);
     const Kit batting = battingKit();
     const Kit fielding = fieldingKit();
     const std::vector<std::string> battingProps{"Bat", "Helmet", "GloveL", "GloveR"};

@@ -6,6 +6,7 @@
 #include "game/ads/PluginCallBacksManager.h"
 #include "game/customisation/RewardedAdCounter.h"
 #include "game/customisation/RewardedAdCounterForAvatars.h"
+#include "game/kits/KitSelection.h"
 
 #include <functional>
 #include <optional>
@@ -67,6 +68,12 @@ const Route kRoutes[] = {
      [] { return PlayerPrefs::GetInt("STADIUM3") + PlayerPrefs::GetInt("Environment3"); }, 2, std::nullopt},
     {"KITSUNLOCK", R::KITSUNLOCK, [](MenuManger&) { counter(false).WatchRewardedAd(); },
      [] { return PlayerPrefs::GetInt("KIT10"); }, 1, S::KITSELECTION},
+    {"KIT", R::KIT,
+     [](MenuManger& mm) {
+         mm.changeState(S::KITSELECTION);
+         mm.kitSelectionPanel->GetComponent<KitSelection>()->WatchRewardedAd(1);
+     },
+     [] { return PlayerPrefs::GetInt("KitAFGaway") * 10 + PlayerPrefs::GetInt("RewardForKit1"); }, 11, S::KITSELECTION},
     {"AVATAR", R::AVATAR,
      [](MenuManger&) {
          auto* a = engine::GameObject::Create("AvatarCounter")->AddComponent<RewardedAdCounterForAvatars>();

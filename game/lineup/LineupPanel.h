@@ -1,0 +1,8 @@
+#pragma once
+
+class MenuManger;
+
+// Puts the line-up screen's component on its panel, built from its layout.
+namespace LineupPanel {
+void wire(MenuManger& mm);
+}
