@@ -54,6 +54,8 @@ public:
     uint32_t pendingPose() const { return pendingPose_; }
     void setPendingPose(uint32_t slot) { pendingPose_ = slot; }
     static inline void (*settlePendingPose)(Transform& part, uint32_t slot) = nullptr;
+    // The local fields are plain: code that reads an animated part's local pose directly settles it first.
+    void settlePose() const { settle(); }
 
     // World pose (scale is taken as positive and axis-aligned, as the game uses it)
     Vector3 position() const;

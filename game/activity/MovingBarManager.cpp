@@ -30,7 +30,10 @@ void MovingBarManager::TapButtonPressed() {
     tapped_ = true;
     if (movingBar)
         if (auto* a = movingBar->GetComponent<engine::Animator>()) a->setEnabled(false);
-    if (movingPin) GameConstants::movingBarValue = movingPin->transform().localScale.x;
+    if (movingPin) {
+        movingPin->transform().settlePose();
+        GameConstants::movingBarValue = movingPin->transform().localScale.x;
+    }
     if (GamePlayManager* gp = GamePlayManager::instance; gp && gp->throwingFielder)
         if (auto* a = gp->throwingFielder->GetComponent<engine::Animator>()) a->SetTrigger("Throw");
 }

@@ -137,6 +137,7 @@ void ActivityBot::throwAtTheBar(GamePlayManager& gp) {
     if (!bar || !bar->movingPin || !bar->throwBalllButton || !bar->throwBalllButton->activeInHierarchy()) return;
     if (tappedTask_ == ActivityManager::activityCount) return;
     if (!tapAt_) tapAt_ = static_cast<float>(2.25 + 0.5 * rng_.uniform()); // inside the hard-throw zone
+    bar->movingPin->transform().settlePose();
     const float reading = bar->movingPin->transform().localScale.x;
     if (std::fabs(reading - *tapAt_) > 0.07f) return;
     const Vector2 at = engine::RectTransform::frameOf(*bar->throwBalllButton).worldRect().center();
