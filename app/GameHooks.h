@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,11 @@ struct GameHooks {
     std::function<std::string()> stateLine;
     // Adds the game's own driver commands.
     std::function<void(engine::Driver&)> addDriverCommands;
+    // Around the start of every frame's input (recording and replaying); `frame` counts the
+    // frames begun before it.
+    std::function<void(uint64_t frame)> beforeInput, afterInput;
+    // At the end of the run, with the frames it lasted; returns an exit status (0: all well).
+    std::function<int(uint64_t frames)> finish;
 };
 
 } // namespace app

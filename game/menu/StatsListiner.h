@@ -6,10 +6,12 @@ namespace engine {
 class Text;
 }
 
-// The statistics panel: matches won and lost, sixes and fours.
+// The statistics panel: matches won and lost, sixes and fours; beside them the totals of the
+// ball-by-ball record (strike rate, boundaries, dot balls, the best score of each kind of match).
 class StatsListiner : public engine::Behaviour, public MenuPanel {
 public:
     engine::Text *win = nullptr, *lose = nullptr, *six = nullptr, *four = nullptr;
+    engine::Text *strikeRate = nullptr, *boundaries = nullptr, *dots = nullptr, *best = nullptr;
 
     void Awake() override;
 

@@ -123,6 +123,10 @@ void wireSmallPanels(MenuManger& mm) {
     stats->lose = get<engine::Text>(*mm.StatsPanel, "Card/lose");
     stats->six = get<engine::Text>(*mm.StatsPanel, "Card/six");
     stats->four = get<engine::Text>(*mm.StatsPanel, "Card/four");
+    stats->strikeRate = get<engine::Text>(*mm.StatsPanel, "RecordCard/strikeRate");
+    stats->boundaries = get<engine::Text>(*mm.StatsPanel, "RecordCard/boundaries");
+    stats->dots = get<engine::Text>(*mm.StatsPanel, "RecordCard/dots");
+    stats->best = get<engine::Text>(*mm.StatsPanel, "RecordCard/best");
 
     mm.alertPanel->AddComponent<AlertPanel>()->myText = get<engine::Text>(*mm.alertPanel, "Card/myText");
     mm.ExitPanel->AddComponent<ExitPanelListiner>();
