@@ -8,6 +8,7 @@
 #include "game/replay/RecordingFile.h"
 #include "game/replay/ReplaySession.h"
 #include "game/scenes/CricketGame.h"
+#include "game/scenes/StartupScene.h"
 
 #include <CLI/CLI.hpp>
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     // stop after the menu. The cap only ends a run whose bot has got stuck and not noticed.
     if (game.autoplay && !o.frames && !o.seconds && o.script.empty()) o.seconds = 3600.0 * game.matches;
     game.seed = o.seed;
+    StartupScene::skipTitle = o.fixedStep;
     app::GameHooks hooks;
     hooks.setUp = [&game] {
         // The ball-by-ball record sits beside the progress: a replay's folder has its own.

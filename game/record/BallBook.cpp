@@ -66,6 +66,7 @@ void BallBook::released(const GameManager& gm) {
     open_ = b;
     scoreBefore_ = gm.score;
     wicketsBefore_ = gm.wiketno;
+    splashesBefore_ = gm.flow.splashes();
 }
 
 void BallBook::inFlight(const GameManager& gm) {
@@ -88,13 +89,16 @@ void BallBook::inFlight(const GameManager& gm) {
         const engine::Vector3 p = ball.transform().position();
         b.landing = BallRecord::Point{p.x, p.z};
     }
-    const BallOutcome o = gm.flow.outcome();
-    if (ballEnded(o)) b.outcome = splashCode(o);
+    // How the ball ended, for the balls that end without a splash (a dead ball).
+    if (const BallOutcome o = gm.flow.outcome(); ballEnded(o)) b.outcome = splashCode(o);
 }
 
 void BallBook::settle(const GameManager& gm) {
     if (!open_) return;
     BallRecord& b = *open_;
+    // The splash's code when it showed this ball; else how the ball was seen to end.
+    if (gm.flow.splashes() > splashesBefore_ && ballEnded(gm.flow.lastSplashed()))
+        b.outcome = splashCode(gm.flow.lastSplashed());
     b.runs = gm.score - scoreBefore_;
     b.wicket = gm.wiketno > wicketsBefore_;
     b.wide = b.outcome == splashCode(BallOutcome::Wide);

@@ -30,6 +30,6 @@ private:
 
     MatchRecord match_;
     std::optional<BallRecord> open_; // the ball under way
-    int scoreBefore_ = 0, wicketsBefore_ = 0;
+    int scoreBefore_ = 0, wicketsBefore_ = 0, splashesBefore_ = 0;
     bool wasFlying_ = false, started_ = false, finished_ = false;
 };

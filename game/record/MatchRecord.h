@@ -22,7 +22,7 @@ struct BallRecord {
     std::string hitClass; // the outcome class the stroke earned ("BEST"), empty without a stroke
     std::optional<Velocity> shot; // off the bat: direction and carry
     std::optional<Point> landing; // where the struck ball first came down
-    int outcome = 0; // the splash code it ended with
+    int outcome = -1; // the splash code it ended with (-1: it never ended, the match did)
     int runs = 0;
     bool wicket = false;
     bool wide = false;
