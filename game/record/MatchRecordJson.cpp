@@ -1,5 +1,7 @@
 #include "game/record/MatchRecordJson.h"
 
+#include <cstdint>
+
 namespace MatchRecordJson {
 
 namespace {
@@ -18,7 +20,13 @@ const json& field(const json& j, const char* name, json::value_t kind) {
     return v;
 }
 
-int integer(const json& j, const char* name) { return field(j, name, json::value_t::number_integer).get<int>(); }
+int integer(const json& j, const char* name) {
+    const json& v = field(j, name, json::value_t::number_integer);
+    const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= INT32_MAX
+                                             : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+    if (!fits) throw Bad{std::string("'") + name + "' is out of range"};
+    return v.get<int>();
+}
 float real(const json& j, const char* name) { return field(j, name, json::value_t::number_float).get<float>(); }
 bool flag(const json& j, const char* name) { return field(j, name, json::value_t::boolean).get<bool>(); }
 std::string text(const json& j, const char* name) { return field(j, name, json::value_t::string).get<std::string>(); }

@@ -82,4 +82,7 @@ TEST_F(MatchRecordsTest, StoredMatchesReadBackAndDamagedRowsAreLeftOut) {
     std::string why;
     EXPECT_FALSE(MatchRecordJson::fromJson(badBall, why));
     EXPECT_EQ(why, "ball 1: 'runs' is of the wrong kind");
+    badBall["balls"][1]["runs"] = 4294967300ull;
+    EXPECT_FALSE(MatchRecordJson::fromJson(badBall, why));
+    EXPECT_EQ(why, "ball 1: 'runs' is out of range");
 }
