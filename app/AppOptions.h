@@ -18,6 +18,8 @@ struct AppOptions {
     std::string screenshot;
     bool bench = false;
     bool verbose = false;
+    // Every frame is 1/60 s in the window too, as headless (recording and replaying).
+    bool fixedStep = false;
 };
 
 } // namespace app

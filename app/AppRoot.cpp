@@ -146,6 +146,7 @@ int AppRoot::run(const AppOptions& options, const GameHooks& hooks) {
 
     bool windowOpen = true;
     uint64_t scenesSeen = 0;
+    uint64_t framesRun = 0;
     auto stepFrame = [&] {
         if (!windowOpen || Application::quitRequested) return;
         if (const int signal = stopSignal()) throw StopRequested{signal};
@@ -154,14 +155,18 @@ int AppRoot::run(const AppOptions& options, const GameHooks& hooks) {
         float dt = kHeadlessFrame;
         if (windowed) {
             windowOpen = window.pumpEvents();
-            dt = std::chrono::duration<float>(begin - last).count();
-            if (window.takeResumed()) {
+            if (!options.fixedStep) dt = std::chrono::duration<float>(begin - last).count();
+            // A fixed-step run plays every frame alike, back from the background or not.
+            if (window.takeResumed() && !options.fixedStep) {
                 dt = 0;
                 GameLoop::resetAccumulator();
             }
         }
         last = begin;
+        if (hooks.beforeInput) hooks.beforeInput(framesRun);
         Input::beginFrame();
+        if (hooks.afterInput) hooks.afterInput(framesRun);
+        ++framesRun;
         GameLoop::runFrame(dt);
         if (SceneManager::loadCount() != scenesSeen) {
             scenesSeen = SceneManager::loadCount();
@@ -215,6 +220,10 @@ int AppRoot::run(const AppOptions& options, const GameHooks& hooks) {
         status = 1;
     }
 
+    if (hooks.finish) {
+        const int finished = hooks.finish(framesRun);
+        status = status ? status : finished;
+    }
     if (options.dumpState) std::cout << hooks.stateLine() << std::endl;
     if (options.dumpUi) std::cout << dumpUi() << std::endl;
     if (!options.screenshot.empty()) {

@@ -3,6 +3,7 @@
 #include "game/GameOptions.h"
 
 #include <iosfwd>
+#include <string>
 #include <variant>
 
 namespace app {
@@ -11,6 +12,8 @@ namespace app {
 struct CommandLine {
     AppOptions app;
     GameOptions game;
+    // --record, --replay and --report: files of the recording, the replay and the ball-by-ball report
+    std::string recordFile, replayFile, reportFile;
 
     // Reads argv. Returns the options to run with, or the exit status to end with: 0 after
     // --help (printed on `out`), 2 for anything the program cannot use, with a line on `err`

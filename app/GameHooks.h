@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,11 @@ struct GameHooks {
     std::function<void(engine::Driver&)> addDriverCommands;
     // The run is ending early on a stop signal, before the state line and the store's flush.
     std::function<void()> stopped;
+    // Around the start of every frame's input (recording and replaying); `frame` counts the
+    // frames begun before it.
+    std::function<void(uint64_t frame)> beforeInput, afterInput;
+    // At the end of the run, with the frames it lasted; returns an exit status (0: all well).
+    std::function<int(uint64_t frames)> finish;
 };
 
 } // namespace app

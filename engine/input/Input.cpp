@@ -163,6 +163,14 @@ const std::vector<Input::Event>& Input::takeFrameEvents() {
     return s.frame;
 }
 
+const std::vector<Input::Event>& Input::frameEvents() { return state().frame; }
+
+void Input::discardPending() {
+    State& s = state();
+    s.pending.clear();
+    s.backPending = false;
+}
+
 bool Input::textInputActive() { return state().textInput; }
 void Input::setTextInputActive(bool on) { state().textInput = on; }
 

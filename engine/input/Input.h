@@ -115,6 +115,10 @@ public:
     // This frame's events, in order; begins the frame first when the platform has not (tests and
     // scripts that step the loop directly).
     static const std::vector<Event>& takeFrameEvents();
+    // This frame's events without taking them (recording).
+    static const std::vector<Event>& frameEvents();
+    // Drops what the platform queued for the next frame, the back key included (replays).
+    static void discardPending();
     static void setTextInputActive(bool on);
 
     // Key names used by scripts: "escape", "space", "return", "up", "a", "7" ...

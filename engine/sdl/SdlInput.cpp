@@ -40,7 +40,76 @@ KeyCode keyOf(SDL_Keycode sym) {
     default: return KeyCode::None;
     }
 }
+
+// The stick counts as pressed past the first threshold and released only below the second, so a
+// thumb resting near the edge does not chatter.
+constexpr Sint16 kStickPressed = 16000;
+constexpr Sint16 kStickReleased = 8000;
+
+KeyCode keyOfButton(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::UpArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::DownArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::LeftArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::RightArrow;
+    case SDL_CONTROLLER_BUTTON_A: return KeyCode::Space;
+    case SDL_CONTROLLER_BUTTON_B: return KeyCode::Escape;
+    default: return KeyCode::None;
+    }
+}
+
+// A stick axis moved to `value`: the direction it now holds (-1, 0, 1), given the one it held.
+int stickDirection(int held, Sint16 value) {
+    const int v = value;
+    if (held == 0) return v >= kStickPressed ? 1 : v <= -kStickPressed ? -1 : 0;
+    return held * v >= kStickReleased ? held : (v >= kStickPressed ? 1 : v <= -kStickPressed ? -1 : 0);
+}
+
+void holdDirection(int& held, int now, KeyCode negative, KeyCode positive) {
+    if (now == held) return;
+    if (held != 0) Input::keyUp(held < 0 ? negative : positive);
+    if (now != 0) Input::keyDown(now < 0 ? negative : positive);
+    held = now;
+}
 } // namespace
+
+void SdlInput::closeControllers() {
+    for (const auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    pads_.clear();
+    stickX_ = stickY_ = 0;
+}
+
+void SdlInput::controllerAdded(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    for (const auto& p : pads_)
+        if (p.first == id) {
+            SDL_GameControllerClose(pad); // already open: SDL reports plugged-in pads once more at start
+            return;
+        }
+    pads_.emplace_back(id, pad);
+}
+
+void SdlInput::controllerRemoved(SDL_JoystickID id) {
+    for (auto it = pads_.begin(); it != pads_.end(); ++it)
+        if (it->first == id) {
+            SDL_GameControllerClose(it->second);
+            pads_.erase(it);
+            // A stick held while the pad went away lets go.
+            holdDirection(stickX_, 0, KeyCode::LeftArrow, KeyCode::RightArrow);
+            holdDirection(stickY_, 0, KeyCode::UpArrow, KeyCode::DownArrow);
+            return;
+        }
+}
+
+void SdlInput::controllerAxis(const SDL_ControllerAxisEvent& e) {
+    // SDL's y axis grows downwards.
+    if (e.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        holdDirection(stickX_, stickDirection(stickX_, e.value), KeyCode::LeftArrow, KeyCode::RightArrow);
+    else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        holdDirection(stickY_, stickDirection(stickY_, e.value), KeyCode::UpArrow, KeyCode::DownArrow);
+}
 
 int SdlInput::fingerSlot(SDL_TouchID touch, SDL_FingerID finger, bool create) {
     for (const auto& [key, slot] : fingers_)
@@ -106,6 +175,20 @@ bool SdlInput::translate(const SDL_Event& e, SDL_Window* window) {
         return true;
     }
     case SDL_TEXTINPUT: Input::textInput(e.text.text); return true;
+    case SDL_CONTROLLERDEVICEADDED: controllerAdded(e.cdevice.which); return true;
+    case SDL_CONTROLLERDEVICEREMOVED: controllerRemoved(e.cdevice.which); return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+        if (down && e.cbutton.button == SDL_CONTROLLER_BUTTON_B) Input::pressBack();
+        const KeyCode key = keyOfButton(e.cbutton.button);
+        if (down)
+            Input::keyDown(key);
+        else
+            Input::keyUp(key);
+        return true;
+    }
+    case SDL_CONTROLLERAXISMOTION: controllerAxis(e.caxis); return true;
     default: return false;
     }
 }

@@ -86,6 +86,9 @@ bool SdlWindow::open(const std::string& title, int width, int height) {
         return false;
     }
     SDL_SetEventFilter(lifecycleFilter, nullptr);
+    // Controllers are welcome, not needed: without the subsystem the keyboard and mouse remain.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::get("platform")->info("no game controllers: {}", SDL_GetError());
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
         framePeriod_ = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -102,6 +105,8 @@ void SdlWindow::close() {
     SDL_SetEventFilter(nullptr, nullptr);
     if (context_) SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
+    input_.closeControllers();
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     context_ = nullptr;
     window_ = nullptr;

@@ -21,10 +21,17 @@ public:
     explicit DeliveryFlow(GameManager& match) : match_(match) {}
 
     BallOutcome outcome() const { return outcome_; }
+    // What the splash last showed, kept while the next ball is prepared, and how many balls it
+    // has shown (the ball-by-ball record).
+    BallOutcome lastSplashed() const { return lastSplashed_; }
+    int splashes() const { return splashes_; }
 
     void prepared() { outcome_ = BallOutcome::InPreparation; }
     void ended(BallOutcome outcome) { outcome_ = outcome; }
-    void splashed(BallOutcome outcome) { outcome_ = outcome; }
+    void splashed(BallOutcome outcome) {
+        outcome_ = lastSplashed_ = outcome;
+        ++splashes_;
+    }
     // The runs a cut-scene stands for; scenes that carry no score change nothing.
     void cutSceneStarted(CutManager::CutState scene); // to the side's total
     void cutSceneEnded(CutManager::CutState scene); // to the striker, the card and the splash
@@ -32,4 +39,6 @@ public:
 private:
     GameManager& match_;
     BallOutcome outcome_ = BallOutcome::Out;
+    BallOutcome lastSplashed_ = BallOutcome::InPreparation;
+    int splashes_ = 0;
 };

@@ -133,6 +133,10 @@ void wireSmallPanels(MenuManger& mm) {
     stats->keys = get<engine::Text>(*mm.StatsPanel, "Card/Prizes/keys");
     stats->planes = get<engine::Text>(*mm.StatsPanel, "Card/Prizes/planes");
     stats->hoverBoards = get<engine::Text>(*mm.StatsPanel, "Card/Prizes/hoverBoards");
+    stats->strikeRate = get<engine::Text>(*mm.StatsPanel, "RecordCard/strikeRate");
+    stats->boundaries = get<engine::Text>(*mm.StatsPanel, "RecordCard/boundaries");
+    stats->dots = get<engine::Text>(*mm.StatsPanel, "RecordCard/dots");
+    stats->best = get<engine::Text>(*mm.StatsPanel, "RecordCard/best");
 
     mm.alertPanel->AddComponent<AlertPanel>()->myText = get<engine::Text>(*mm.alertPanel, "Card/myText");
     mm.ExitPanel->AddComponent<ExitPanelListiner>();

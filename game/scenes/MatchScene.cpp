@@ -18,6 +18,7 @@
 #include "engine/ui/SwipeArea.h"
 #include "engine/ui/UiLayout.h"
 #include "game/core/MenuManger.h"
+#include "game/input/KeyControls.h"
 #include "game/match/Ball.h"
 #include "game/match/GameManager.h"
 #include "game/match/GroundHitChecker.h"
@@ -27,6 +28,7 @@
 #include "game/presentation/HudManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/TitorialManager.h"
+#include "game/record/BallBook.h"
 #include "game/scenes/CutScenes.h"
 #include "game/scenes/FieldSetting.h"
 #include "game/scenes/FigureBuilder.h"
@@ -284,4 +286,6 @@ void MatchScene::build() {
     gm->outcam = cams.outcam;
     gm->fieldCam = cams.fieldCam;
     gm->effectControll = cuts.effectControll;
+    GameObject::Create("BallBook")->AddComponent<BallBook>();
+    GameObject::Create("KeyControls")->AddComponent<KeyControls>();
 }

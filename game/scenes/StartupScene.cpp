@@ -30,7 +30,7 @@ GameObject* fullScreen(const char* name, GameObject* parent) {
 void StartupScene::build() {
     auto* loader = GameObject::Create("SceneLoader")->AddComponent<LoadSceneManager>();
     loader->sceneName = SceneNames::MainMenu;
-    if (engine::Application::headless) {
+    if (engine::Application::headless || skipTitle) {
         loader->delay = 0;
         return;
     }
