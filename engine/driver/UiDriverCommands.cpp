@@ -235,6 +235,15 @@ void addUiDriverCommands(Driver& d) {
     d.addCommand(
         "type", [](const Command& c) { Driver::expectArgs(c, 2, 2); }, [&d](const Command& c) { type(d, c); });
     d.addCommand(
+        "dump_ui", [](const Command& c) { Driver::expectArgs(c, 1, 1); },
+        [](const Command& c) {
+            std::FILE* f = std::fopen(c.args[0].c_str(), "w");
+            if (!f) throw DriverFailure("cannot write the UI dump to " + c.args[0]);
+            const std::string dump = dumpUi() + "\n";
+            const bool written = std::fwrite(dump.data(), 1, dump.size(), f) == dump.size();
+            if (std::fclose(f) != 0 || !written) throw DriverFailure("cannot write the UI dump to " + c.args[0]);
+        });
+    d.addCommand(
         "expect_text", [](const Command& c) { Driver::expectArgs(c, 2, 2); }, [](const Command& c) { expectText(c); });
 }
 
@@ -265,6 +274,13 @@ std::string dumpUi() {
         } else if (auto* label = dynamic_cast<Text*>(n.graphic)) {
             e["kind"] = "text";
             text = label->text, hasText = true;
+            // What a look at the screenshot needs to find the words and judge their contrast.
+            const Color c = label->drawColor(n.alpha);
+            e["fontSize"] = label->fontSize;
+            e["align"] = static_cast<int>(label->alignment);
+            e["color"] = {std::lround(c.r * 255.0f), std::lround(c.g * 255.0f), std::lround(c.b * 255.0f)};
+            e["alpha"] = round2(c.a);
+            e["scale"] = round2(std::abs(n.frame.scale.x));
         } else if (dynamic_cast<Image*>(n.graphic)) {
             e["kind"] = "image";
         } else {

@@ -78,10 +78,14 @@ struct Builder {
         if (!textSource) return;
         const float s = viewport.scale;
         const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(t.fontSize) * s)));
-        const int wrap = t.wrap ? std::max(1, static_cast<int>(std::floor(node.rect.width * s))) : 0;
+        // A scaled text (a banner popping in) is laid out at its unscaled size and drawn as one
+        // stretched picture, so its lines never re-wrap while the scale animates.
+        const float sx = std::abs(node.frame.scale.x), sy = std::abs(node.frame.scale.y);
+        const float layoutWidth = std::abs(node.frame.size.x);
+        const int wrap = t.wrap ? std::max(1, static_cast<int>(std::floor(layoutWidth * s))) : 0;
         UiTextSource::Raster r = t.text.empty() ? UiTextSource::Raster{} : textSource->raster(t, px, wrap);
-        float w = r.width / s, h = r.height / s;
-        if (caret && r.height <= 0) h = static_cast<float>(t.fontSize) * 1.17f;
+        float w = r.width / s * sx, h = r.height / s * sy;
+        if (caret && r.height <= 0) h = static_cast<float>(t.fontSize) * 1.17f * sy;
         Vector2 at = aligned(node.rect, w, h, t.alignment);
         // Whole window pixels keep the glyphs sharp.
         at = {std::round(at.x * s) / s, std::round(at.y * s) / s};

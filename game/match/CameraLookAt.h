@@ -15,6 +15,7 @@ public:
 
     engine::Vector3 cameraOffeset;
 
+    void OnEnable() override; // widens the lens for the struck ball
     void Update() override;
 
 private:

@@ -222,6 +222,7 @@ void GameManager::UpdateScore(int n) {
             }
             if (wiketno <= 9) slot = std::max(player1index, player2index) + 1;
             justball();
+            setScoreText(); // the wicket shows with the ball that took it, not a ball later
             if (wiketno <= 9) setBatsmenLines();
         } else if (n == 1) {
             swapPlayer();

@@ -1,14 +1,19 @@
 #include "game/match/ResetCam.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/core/MenuManger.h"
 #include "game/match/CameraFollow.h"
+#include "game/scenes/MatchCameras.h"
 #include "game/scenes/StadiumDressing.h"
 
 void ResetCam::reset() {
     auto* follow = GetComponent<CameraFollow>();
     const MenuManger* mm = MenuManger::instancee;
-    if (mm && mm->mode == MenuManger::GAMEMODE::NETPRACTICE) {
+    const bool nets = mm && mm->mode == MenuManger::GAMEMODE::NETPRACTICE;
+    if (auto* lens = GetComponent<engine::Camera>())
+        lens->fieldOfView = nets ? MatchCameras::netFieldOfView : MatchCameras::mainFieldOfView;
+    if (nets) {
         // The net camera stays put for the whole session.
         if (netcam) {
             transform().setPosition(netcam->position());

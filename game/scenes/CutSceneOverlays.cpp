@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/BannerAnimator.h"
+#include "game/presentation/CaptionBackdrop.h"
 #include "game/presentation/CutManager.h"
 #include "game/presentation/EffectControll.h"
 #include "game/scenes/CutSceneKit.h"
@@ -24,8 +25,12 @@ GameObject* cutCanvas(CutManager& cm, GameObject* root) {
     // A button a thumb finds at once: bottom right, 300 x 130 reference pixels.
     skipControl(canvas, 300, "SKIP  >>", 54).button->onClick.push_back([&cm] { cm.skip(); });
 
+    // Gold words on the light pitch read at barely 1.3:1: a dark plate behind them makes it 9:1.
+    engine::Image* plate =
+        uiImage("SkipCaptionPlate", canvas, {1, 0}, {-24, 182}, {560, 66}, Color{0.02f, 0.05f, 0.12f, 0.85f});
     cm.cheerLeaderSkip = uiText("SkipCaption", canvas, {1, 0}, {-40, 185}, {800, 60}, "TAP SKIP TO CARRY ON", 40, gold,
                                 engine::Text::Alignment::MiddleRight);
+    cm.cheerLeaderSkip->gameObject().AddComponent<CaptionBackdrop>()->plate = &plate->gameObject();
 
     // VS: the two sides' flags either side of the letters, high on the screen over the captains.
     cm.VS = uiBox("VS", canvas, {0.5f, 1}, {0, -40}, {1200, 300});

@@ -14,6 +14,7 @@
 #include "game/match/Loft.h"
 #include "game/match/MatchTags.h"
 #include "game/match/SwipeManager.h"
+#include "game/presentation/LiveScoreStrip.h"
 #include "game/presentation/TutorialListiner.h"
 #include "game/presentation/UI2DTextTypeWriter.h"
 #include "game/scenes/PanelLookup.h"
@@ -232,6 +233,9 @@ GameObject* HudBuild::wire(GameObject& hud) {
     onClick(hud, "itemSelectionButton", openBats);
     at(hud, "Manager/Card/manager_text").AddComponent<UI2DTextTypeWriter>();
     wireHelpPages(hud);
+    auto* strip = hud.AddComponent<LiveScoreStrip>();
+    strip->strip = &at(hud, "liveScore");
+    strip->line = get<engine::Text>(hud, "liveScore/line");
     // Every delivery shows the tutorial caption; its background stays off until the tutorial
     // has something to say on it.
     get<engine::Image>(hud, "titorialTextBG")->setEnabled(false);

@@ -17,8 +17,13 @@ class ResetCam;
 class MatchCameras {
 public:
     static constexpr float mainDepth = 0.0f, rigDepth = 1.0f;
-    // A long lens from behind the bowler's arm: both sets of stumps in the picture.
-    static constexpr float mainFieldOfView = 30.0f;
+    // A long lens from behind the bowler's arm: both sets of stumps in the picture and the ball in
+    // the bowler's hand big enough to follow (about 14 px across in a 720-line window).
+    static constexpr float mainFieldOfView = 20.0f;
+    // The closer net camera keeps the wider lens it was framed with.
+    static constexpr float netFieldOfView = 30.0f;
+    // A struck ball is watched through a wide lens, so the fielders nearest to it share the picture.
+    static constexpr float strokeFieldOfView = 42.0f;
     // Where the umpire stands at the bowler's end, behind the stumps.
     static constexpr engine::Vector3 umpireSpot{0.0f, 0.0f, 11.5f};
     // The main camera's follow offset: at the hand-over the ball rests at the release point

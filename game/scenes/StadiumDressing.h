@@ -32,7 +32,7 @@ public:
 
     // The match's reset pose of the main camera, behind the bowler's arm (Euler degrees).
     static constexpr engine::Vector3 cameraResetPosition{0.6835732f, 7.044452f, 29.2329f};
-    static constexpr engine::Vector3 cameraResetEuler{16.0f, 182.91f, 0.493f};
+    static constexpr engine::Vector3 cameraResetEuler{13.0f, 182.91f, 0.493f};
 
     // What build made, for the match to hold on to. Every object is under `root`.
     struct Objects {

@@ -67,6 +67,23 @@ void StartupScene::build() {
     splash->audioSource = sound;
     splash->ads = ads;
 
+    // While the menu loads the picture says so, low on the screen, clear of where the title stood.
+    GameObject* loading = GameObject::Create("Loading", canvas);
+    auto& at = engine::RectTransform::of(*loading);
+    at.setAnchor({0.5f, 0.0f});
+    at.anchoredPosition = {0, 120};
+    at.sizeDelta = {600, 90};
+    auto* plate = loading->AddComponent<engine::Image>();
+    plate->color = engine::Color{0.02f, 0.05f, 0.12f, 0.85f};
+    auto* words = fullScreen("Words", loading)->AddComponent<engine::Text>();
+    words->text = "LOADING...";
+    words->fontSize = 56;
+    words->bold = true;
+    loading->SetActive(false);
+    loader->indicator = loading;
+    // The clip fades to black before the menu is asked for: the words fill that wait.
+    loader->indicatorDelay = TitleClip::kLength;
+
     // A tap anywhere skips to the menu.
     auto* skip = fullScreen("Skip", canvas)->AddComponent<engine::SwipeArea>();
     skip->onPointerUp.push_back([loader](engine::Vector2) { loader->loadNow(); });

@@ -8,6 +8,7 @@
 #include "engine/ui/SwipeArea.h"
 #include "engine/ui/Text.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -169,4 +170,23 @@ TEST_F(UiDriverTest, DumpListsVisibleControlsWithTheirRects) {
     EXPECT_EQ(entry("Canvas/Score/Value")["text"], "42");
     EXPECT_TRUE(entry("Canvas/Menu/Hidden").is_null()) << "inactive objects are left out";
     EXPECT_TRUE(entry("watcher").is_null());
+}
+
+// The window tests read the words' size, colour and how far they have faded in from the dump
+// written at the moment of a screenshot.
+TEST_F(UiDriverTest, DumpUiWritesTheTextsLookAtThatMoment) {
+    Text* value = GameObject::Find("Value")->GetComponent<Text>();
+    value->color = {1, 0.8f, 0, 0.5f};
+    value->fontSize = 48;
+    const std::string path = ::testing::TempDir() + "ui_dump.json";
+    ASSERT_EQ(run("dump_ui " + path), "");
+    std::ifstream in(path);
+    const auto dump = nlohmann::json::parse(in);
+    const auto it =
+        std::find_if(dump.begin(), dump.end(), [](const auto& e) { return e["path"] == "Canvas/Score/Value"; });
+    ASSERT_NE(it, dump.end());
+    EXPECT_EQ((*it)["fontSize"], 48);
+    EXPECT_EQ((*it)["color"], (nlohmann::json{255, 204, 0}));
+    EXPECT_EQ((*it)["alpha"], 0.5);
+    EXPECT_THAT(run("dump_ui /no/such/folder/x.json"), HasSubstr("cannot write the UI dump"));
 }

@@ -13,14 +13,15 @@ namespace {
 // Stands in for SDL_ttf: every text is 10 window pixels per character, 20 high.
 class FixedText : public UiTextSource {
 public:
-    Raster raster(const Text& t, int pixelSize, int) override {
+    Raster raster(const Text& t, int pixelSize, int wrapWidth) override {
         ++calls;
         lastPixelSize = pixelSize;
+        lastWrapWidth = wrapWidth;
         float w = 10.0f * static_cast<float>(t.text.size());
         return {&picture, w, 20, w};
     }
     Texture picture{"text"};
-    int calls = 0, lastPixelSize = 0;
+    int calls = 0, lastPixelSize = 0, lastWrapWidth = 0;
 };
 
 class UiPlanTest : public EngineTest {
@@ -146,4 +147,30 @@ TEST_F(UiPlanTest, FocusedFieldShowsACaretAfterItsText) {
     ASSERT_EQ(p.vertices.size(), 12u);
     EXPECT_EQ(p.batches.back().texture, nullptr) << "the caret is a plain bar";
     EXPECT_GE(p.vertices.back().x, 20.0f) << "after the two letters";
+}
+
+// A banner pops in by scaling its frame: the words must wrap as they will at full size, and the
+// picture shrinks with the frame instead of being re-laid out into a narrower box.
+TEST_F(UiPlanTest, ScaledTextKeepsItsLinesAndShrinksAsOnePicture) {
+    GameObject* banner = GameObject::Create("banner", canvas);
+    GameObject* label = GameObject::Create("label", banner);
+    RectTransform& rt = RectTransform::of(*label);
+    rt.setAnchor({0, 0});
+    rt.pivot = {0, 0};
+    rt.sizeDelta = {400, 100};
+    Text* t = label->AddComponent<Text>();
+    t->text = "START";
+    t->wrap = true;
+    FixedText text;
+    auto width = [&](const UiPlan& p) {
+        float minX = 1e9f, maxX = -1e9f;
+        for (const QuadVertex& v : p.vertices) minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+        return maxX - minX;
+    };
+    for (float scale : {1.0f, 0.3f, 1.2f}) {
+        banner->transform().localScale = {scale, scale, 1};
+        UiPlan p = build(&text);
+        EXPECT_EQ(text.lastWrapWidth, 400) << "scale " << scale;
+        EXPECT_NEAR(width(p), 50.0f * scale, 1e-3f) << "scale " << scale;
+    }
 }

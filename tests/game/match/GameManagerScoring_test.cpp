@@ -1,5 +1,7 @@
 #include "../support/MatchSceneFixture.h"
+#include "engine/ui/Text.h"
 #include "game/presentation/CutManager.h"
+#include "game/presentation/HudManager.h"
 #include "game/presentation/ScoreBoardMenu.h"
 
 #include <functional>
@@ -215,6 +217,7 @@ TEST_F(GameManagerScoringTest, AWicketSendsTheNextBatsmanInAndTheTenthEndsTheInn
     EXPECT_EQ(gm.ballno, 1);
     EXPECT_EQ(cutState(), CS::BOWLERCELB);
     EXPECT_TRUE(gm.isGameRunning);
+    EXPECT_EQ(HudManager::instance->score->text, "0/1") << "the score line shows the wicket at once";
 
     gm.wiketno = 10;
     gm.player1index = 10;

@@ -187,3 +187,24 @@ TEST_F(MatchCamerasTest, MainCameraFramesThePitchAndAShownRigDrawsOverIt) {
         EXPECT_EQ(engine::Camera::current(), cams.camera);
     }
 }
+
+// The lens follows the moment: long behind the bowler's arm (the ball big enough to follow yet
+// both sets of stumps in the picture), wide once a struck ball is watched, long again at the next
+// delivery; the net camera keeps its own.
+TEST_F(MatchCamerasTest, TheLensNarrowsForTheDeliveryAndWidensForTheStruckBall) {
+    prepareDelivery();
+    EXPECT_FLOAT_EQ(cams.camera->fieldOfView, MatchCameras::mainFieldOfView);
+    EXPECT_TRUE(inPicture(*cams.camera, StadiumDressing::batsmanStumps + Vector3{0, 0.7f, 0}));
+    EXPECT_TRUE(inPicture(*cams.camera, kRelease));
+
+    cams.follow->setEnabled(false);
+    cams.lookAt->setEnabled(true);
+    EXPECT_GT(cams.camera->fieldOfView, 40.0f);
+
+    prepareDelivery();
+    EXPECT_FLOAT_EQ(cams.camera->fieldOfView, MatchCameras::mainFieldOfView);
+
+    GameObject::Create("Canvas")->AddComponent<MenuManger>()->mode = MenuManger::GAMEMODE::NETPRACTICE;
+    prepareDelivery();
+    EXPECT_FLOAT_EQ(cams.camera->fieldOfView, MatchCameras::netFieldOfView);
+}

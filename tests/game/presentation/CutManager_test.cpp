@@ -60,6 +60,7 @@ TEST_F(CutManagerTest, TheOpeningRunsSceneBySceneEachOnItsOwnCameraThenStartsPla
             if (s == CS::VSSHOW) {
                 EXPECT_TRUE(shown(cm->VS));
                 EXPECT_TRUE(shown(&cm->cheerLeaderSkip->gameObject()));
+                EXPECT_TRUE(shown(engine::GameObject::Find("SkipCaptionPlate"))) << "the caption's dark plate";
             }
         });
         EXPECT_EQ(seen, (std::vector<CS>{CS::ENTRACE, CS::BATENTRACE, CS::VSSHOW, CS::WALKIN, CS::OFF}));
@@ -68,6 +69,7 @@ TEST_F(CutManagerTest, TheOpeningRunsSceneBySceneEachOnItsOwnCameraThenStartsPla
         EXPECT_EQ(fx->effectState, c.banner);
         EXPECT_FALSE(shown(cm->CutCanvas));
         EXPECT_FALSE(shown(&cm->cheerLeaderSkip->gameObject()));
+        EXPECT_FALSE(shown(engine::GameObject::Find("SkipCaptionPlate")));
         frames(150); // the splash hands over to play
     }
 }

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The real binary in a 1280x720 window under Xvfb, the bot at the crease, looked at as a player
+# would at the moments that matter: the ball leaving the bowler's hand must be at least 12 px
+# across, and at every moment (release, the ball struck, then every tenth of a second while the
+# result banner pops in, holds and fades) the words on the screen must not sit on each other and
+# must read at 4.5:1 against what is behind them. The banner must be caught both mid-pop and whole.
+source "$(dirname "$0")/support/window.sh"
+
+moments=(release struck)
+{
+  echo "ball 120"
+  echo "screenshot $dir/release.png"
+  echo "dump_ui $dir/release.json"
+  echo "wait 1.2"
+  echo "screenshot $dir/struck.png"
+  echo "dump_ui $dir/struck.json"
+  echo "wait 0.8"
+  for i in $(seq 10 49); do
+    echo "wait 0.1"
+    echo "screenshot $dir/after$i.png"
+    echo "dump_ui $dir/after$i.json"
+  done
+} >"$dir/play.txt"
+for i in $(seq 10 49); do moments+=("after$i"); done
+run_in_window --data-dir "$dir/data" --seed 7 --match quick --overs 1 --autoplay --script "$dir/play.txt"
+
+for m in "${moments[@]}"; do
+  floor=()
+  [ "$m" = release ] && floor=(--ball-floor 12)
+  python3 "$support/check_moment.py" "$dir/$m.png" "$dir/$m.json" "${floor[@]}" >>"$dir/checks.txt" ||
+    fail "the $m moment ($dir/$m.png) does not read"
+done
+
+python3 - "$dir" <<'PY' || fail "no result banner was seen popping in and then whole"
+import glob, json, sys
+popping = whole = 0
+for path in sorted(glob.glob(sys.argv[1] + "/after*.json")):
+    for item in json.load(open(path)):
+        if item.get("kind") == "text" and "EffectCanvas" in item["path"] and item["text"].strip() and item.get("alpha", 0) > 0.9:
+            popping += item.get("scale", 1) < 0.95
+            whole += item.get("scale", 1) >= 0.99
+print(f"the banner mid-pop in {popping} moments, whole in {whole}")
+assert popping and whole
+PY
+echo "1 passed, 0 failed"
