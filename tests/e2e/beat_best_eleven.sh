@@ -80,7 +80,9 @@ for kv in mySelectedTeam=2 enemySelectedTeam=9 SelectedTeam=2 SelectedEnemy=9 LE
   [ "$(echo "$out" | field "d['prefs'].get('${kv%=*}')")" = "${kv#*=}" ] || fail "${kv%=*} is not ${kv#*=}: $out"
 done
 
-# A new player: the command line's beat-your-best takes the best eleven's own next, into the match.
+# A new player (whose beat button is locked until the tutorial is done): the command line's
+# beat-your-best takes the best eleven's, the kit screen's and the line-up's own buttons into the
+# tutorial match.
 out=$("$bin" --headless --seed 1 --data-dir "$dir/new" --match beat --seconds 6 --dump-state 2>"$dir/new.log") ||
   fail "new player: $(tail -5 "$dir/new.log")"
 [ "$(echo "$out" | field 'd["scene"]')" = "cricket ground plane stadium" ] || fail "scene: $out"
