@@ -5,10 +5,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 #include "game/core/MenuManger.h"
 #include "game/kits/CustomKitSelection.h"
+#include "game/kits/CustumKitSelectionListiner.h"
 #include "game/kits/KitCatalogue.h"
 #include "game/kits/KitSelection.h"
+#include "game/kits/KitSelectionListiner.h"
 #include "game/kits/UniformListiner.h"
 #include "game/scenes/PanelLookup.h"
 
@@ -36,6 +39,53 @@ KitSelection* chooser(MenuManger& mm, GameObject& panel, const KitCatalogue& cat
     k->requiredAdsToUnlock = catalogue.requiredAdsToUnlock;
     k->MyTeamInfo = catalogue.teams(mm.WorldCup);
     return k;
+}
+
+// A home/away card, loaded over `panel`; leaving it goes through the panel's chooser.
+void wireHomeAway(MenuManger& mm, GameObject& panel, HomeAwayKits& h, KitSelection* chooser, int32_t price) {
+    h.card = &at(panel, "HomeAway/Card");
+    h.homeSelected = &at(panel, "HomeAway/Card/Box/HomeTab/homeSelected");
+    h.awaySelected = &at(panel, "HomeAway/Card/Box/AwayTab/awaySelected");
+    h.unlock = &at(panel, "HomeAway/Card/Box/unlock");
+    h.lockdescription = &at(panel, "HomeAway/Card/Box/lockdescription");
+    h.home = get<engine::Image>(panel, "HomeAway/Card/Box/HomeTab/home");
+    h.Away = get<engine::Image>(panel, "HomeAway/Card/Box/AwayTab/Away");
+    get<engine::Text>(panel, "HomeAway/Card/Box/unlock/Label")->text = "UNLOCK " + std::to_string(price);
+    // The pictures by team number are the world-cup teams' home and away shirts.
+    for (const Team& t : mm.WorldCup) {
+        h.homekits.push_back(t.kits.empty() ? nullptr : engine::Texture::named(t.kits[0].kit));
+        h.awaykits.push_back(t.kits.size() < 2 ? nullptr : engine::Texture::named(t.kits[1].kit));
+    }
+    h.previewkit = mm.mykit;
+    h.previewDress = mm.mydress;
+    h.chooser = chooser;
+    h.awayKitPrice = price;
+}
+
+void wireKitHomeAway(MenuManger& mm, KitSelection* chooser, const KitCatalogue& catalogue) {
+    GameObject& panel = *mm.kitSelectionPanel;
+    GameObject* root = engine::UiLayout::load("ui/home_away_kit.json", &panel);
+    wireHomeAway(mm, panel, *root->AddComponent<KitSelectionListiner>(), chooser, catalogue.awayKitPrice);
+}
+
+void wireCustomHomeAway(MenuManger& mm, KitSelection* chooser, const KitCatalogue& catalogue) {
+    GameObject& panel = *mm.CustumKitSelectionPanel;
+    GameObject* root = engine::UiLayout::load("ui/custom_home_away.json", &panel);
+    auto* c = root->AddComponent<CustumKitSelectionListiner>();
+    wireHomeAway(mm, panel, *c, chooser, catalogue.awayKitPrice);
+    c->myteamname = get<engine::Text>(panel, "HomeAway/Card/Box/myteamname");
+    c->GameHeader = &at(panel, "HomeAway/Card/Box/Title");
+    c->myteams.push_back(nullptr); // team numbers start at 1
+    for (int t = KitSelection::kFirstTeam; t <= KitSelection::kLastTeam; ++t) {
+        const std::string path = "HomeAway/Card/Box/Teams/" + std::to_string(t);
+        c->myteams.push_back(get<Button>(panel, path));
+        if (t < static_cast<int>(mm.WorldCup.size())) {
+            const Team& team = mm.WorldCup[static_cast<size_t>(t)];
+            get<engine::Image>(panel, path + "/Flag")->sprite = engine::Texture::named(team.icon);
+            get<engine::Text>(panel, path + "/Label")->text = team.shortName;
+        }
+    }
+    c->allButtons = c->myteams;
 }
 
 void wireCustomPicker(MenuManger& mm, GameObject& panel) {
@@ -76,9 +126,9 @@ void wireUniforms(MenuManger& mm, GameObject& panel, const KitCatalogue& catalog
 
 void KitPanels::wire(MenuManger& mm) {
     const KitCatalogue catalogue = KitCatalogue::load();
-    chooser(mm, *mm.kitSelectionPanel, catalogue);
+    wireKitHomeAway(mm, chooser(mm, *mm.kitSelectionPanel, catalogue), catalogue);
     // The picker first: when the panel opens it settles the team before the chooser shows it.
     wireCustomPicker(mm, *mm.CustumKitSelectionPanel);
-    chooser(mm, *mm.CustumKitSelectionPanel, catalogue);
+    wireCustomHomeAway(mm, chooser(mm, *mm.CustumKitSelectionPanel, catalogue), catalogue);
     wireUniforms(mm, *mm.UniformPanel, catalogue);
 }

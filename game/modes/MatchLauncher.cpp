@@ -22,16 +22,18 @@ auto logger() { return engine::Log::get("menu"); }
 
 constexpr const char* kModes[] = {"quick", "beat", "tournament", "bowling", "netpractice"};
 
-// Presses the NEXT button of a panel as a finger would: every handler bound to it runs.
-void pressNext(engine::GameObject* panel) {
-    engine::Transform* t = panel ? panel->transform().Find("NextButton") : nullptr;
+// Presses the button `path` of a panel as a finger would: every handler bound to it runs.
+void press(engine::GameObject* panel, const char* path) {
+    engine::Transform* t = panel ? panel->transform().Find(path) : nullptr;
     auto* b = t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
     if (!b) {
-        logger()->error("--match: panel '{}' has no NextButton", panel ? panel->name : "?");
+        logger()->error("--match: panel '{}' has no {}", panel ? panel->name : "?", path);
         return;
     }
     for (const auto& handler : b->onClick) handler();
 }
+
+void pressNext(engine::GameObject* panel) { press(panel, "NextButton"); }
 
 // The value button of a screen whose object name is `value`, if the screen has one.
 engine::GameObject* buttonNamed(std::initializer_list<engine::Button*> buttons, int value) {
@@ -124,11 +126,12 @@ void MatchLauncher::launch() {
         menu->onBeat();
         auto* best = mm.BestSelectionPanel ? mm.BestSelectionPanel->GetComponent<BestSelectionListiner>() : nullptr;
         if (mm.state == MenuManger::MenuState::BESTSELECTION && best) best->next();
-        // From the kit step the match starts with the kits as the screens left them.
-        if (mm.state == MenuManger::MenuState::KITSELECTION)
-            MatchSceneLoader::load(MenuManger::MenuState::KITSELECTION);
+        // The kits as the kit screen shows them, the line-up as its files hold it.
+        if (mm.state == MenuManger::MenuState::KITSELECTION) pressNext(mm.kitSelectionPanel);
+        if (mm.state == MenuManger::MenuState::PLAYERLINEUP)
+            press(mm.PlayerLineUpPanel, "StartButton");
         else
-            logger()->error("--match beat: the kit step did not come up; the screen is {}", MenuManger::name(mm.state));
+            logger()->error("--match beat: the line-up did not come up; the screen is {}", MenuManger::name(mm.state));
     } else if (request.mode == "bowling") {
         menu->bowling();
     } else if (request.mode == "netpractice") {

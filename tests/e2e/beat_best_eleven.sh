@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Beat-your-best by clicks: a player past the tutorial opens the best eleven from the main menu,
-# changes both sides with the arrows and the grid, and goes on to the kits; the game state and
-# the store then hold the BEAT mode and the two teams the screen showed. A new player's
+# changes both sides with the arrows and the grid, buys and wears a kit, renames two openers and
+# starts the match, whose scorecard shows them; the game state and the store then hold the BEAT
+# mode, the two teams the screen showed and the kit. A new player's
 # beat-your-best (from the command line, its button being locked) goes through the same screen
 # into the tutorial match, in BEAT mode under the net-practice umbrella.
 set -euo pipefail
@@ -12,8 +13,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # Prints the last state line's field `$1` (a Python expression over d).
 field() { python3 -c "import json,sys; d=json.loads(sys.stdin.read().strip().splitlines()[-1]); print(eval(sys.argv[1]))" "$1"; }
 
-# A player who has finished the tutorial.
-printf 'wait 1\nset_pref TutorialManager 1\n' >"$dir/setup.txt"
+# A player who has finished the tutorial and put away the batting help.
+printf 'wait 1\nset_pref TutorialManager 1\nset_pref Tutorial 1\n' >"$dir/setup.txt"
 "$bin" --headless --seed 1 --data-dir "$dir/done" --script "$dir/setup.txt" >/dev/null 2>"$dir/setup.log" ||
   fail "setup: $(tail -3 "$dir/setup.log")"
 
@@ -46,17 +47,42 @@ expect_text BestSelectionPanel/enemyTeamname "Sri Lanka"
 expect_text BestSelectionPanel/Enemy/showenemyTeamName "Sri Lanka"
 click BestSelectionPanel/NextButton
 expect_state KITSELECTION
+# Australia's away kit is bought and worn; on to the line-up, where two openers are renamed.
+set_pref myCoin 400
+click kitSelectionPanel/Kits/1/LockInfo/Buy
+click kitSelectionPanel/Kits/1
+expect_pref SelectedKitNow2 1
+click kitSelectionPanel/NextButton
+expect_state PLAYERLINEUP
+expect_text PlayerLineUpPanel/TopBar/myTeamName AUSTRALIA
+type PlayerLineUpPanel/MyNames/Rowa/a "Opener Vance"
+type PlayerLineUpPanel/MyNames/Rowb/b "Second Quill"
+click PlayerLineUpPanel/StartButton
+wait 1
+expect_state HUD
+expect_match isGameRunning true
+ball 90
+expect_match ballno 0
+# The scorecard of this match lists the names as typed.
+click HUDPanel/justbuttonHud/Scorecard
+expect_state SCOREBOARD
+expect_text ScoreBoardPanel/Rows/Row0/name "Opener Vance"
+expect_text ScoreBoardPanel/Rows/Row1/name "Second Quill"
 SCRIPT
 out=$("$bin" --headless --seed 1 --data-dir "$dir/done" --script "$dir/beat.txt" --dump-state 2>"$dir/beat.log") ||
   fail "beat script: $(tail -5 "$dir/beat.log")"
-[ "$(echo "$out" | field 'd["state"]')" = KITSELECTION ] || fail "state: $out"
+[ "$(echo "$out" | field 'd["scene"]')" = "cricket ground plane stadium" ] || fail "scene: $out"
+[ "$(echo "$out" | field 'd["match"]["state"]')" = throww ] || fail "no delivery on its way: $out"
 [ "$(echo "$out" | field 'd["mode"]')" = BEAT ] || fail "mode: $out"
 [ "$(echo "$out" | field 'd["higherMode"]')" = BEAT ] || fail "higherMode: $out"
-for kv in mySelectedTeam=2 enemySelectedTeam=9 SelectedTeam=2 SelectedEnemy=9 LEAGUE=1 ENEMYLEAGUE=1 Titurial=1; do
+for kv in mySelectedTeam=2 enemySelectedTeam=9 SelectedTeam=2 SelectedEnemy=9 LEAGUE=1 ENEMYLEAGUE=1 Titurial=1 \
+  KitAUSaway=1 SelectedKitNow2=1 myCoin=100; do
   [ "$(echo "$out" | field "d['prefs'].get('${kv%=*}')")" = "${kv#*=}" ] || fail "${kv%=*} is not ${kv#*=}: $out"
 done
 
-# A new player: the command line's beat-your-best takes the best eleven's own next, into the match.
+# A new player (whose beat button is locked until the tutorial is done): the command line's
+# beat-your-best takes the best eleven's, the kit screen's and the line-up's own buttons into the
+# tutorial match.
 out=$("$bin" --headless --seed 1 --data-dir "$dir/new" --match beat --seconds 6 --dump-state 2>"$dir/new.log") ||
   fail "new player: $(tail -5 "$dir/new.log")"
 [ "$(echo "$out" | field 'd["scene"]')" = "cricket ground plane stadium" ] || fail "scene: $out"
