@@ -391,6 +391,8 @@ void AutoPlayer::act() {
     if (pressWhenReady("not now", mm->LastChancePanel, "Card/notNowButtonForBeat")) return;
     if (CutManager::instance && pressWhenReady("skip", CutManager::instance->CutCanvas, "Skip")) return;
     if (gm && pressWhenReady("help", gm->tutorialPanel, "Card/Play")) return;
+    // A level match opens on its objective card; the player reads it and taps it away.
+    if (HudManager::instance && pressWhenReady("objective", HudManager::instance->Manager, "")) return;
     // Net practice opens with its help pages; each next press turns one until the last closes them.
     if (HudManager::instance && pressWhenReady("help page", HudManager::instance->titoral, "NextButton")) return;
     if (pressWhenReady("over", mm->overPanel, "Card/ContinueButton")) return;

@@ -25,7 +25,6 @@ auto& log() {
     static auto logger = engine::Log::get("lineup");
     return logger;
 }
-constexpr const char* kAnthemScene = "Anthem";
 } // namespace
 
 const char* UiPlayerNameListMenu::name(selectedTeam t) {
@@ -142,15 +141,8 @@ void UiPlayerNameListMenu::startMatchButton() {
         else
             board->refreshAllEntryE();
     }
-    if (mm->higherMode == GM::WORLDCUP) {
-        mm->changeState(MS::LOADING);
-        try {
-            engine::SceneManager::LoadScene(kAnthemScene);
-        } catch (const std::invalid_argument& e) {
-            log()->error("the anthem cannot start: {}", e.what());
-            mm->changeState(MS::PLAYERLINEUP);
-        }
-    } else if (mm->mode == GM::OFF) {
+    // A level match (the World Cup's too) shows the points table, which leads to the anthem.
+    if (mm->mode == GM::OFF) {
         mm->changeState(MS::MAINMENU);
     } else if (mm->mode != GM::BEAT) {
         mm->changeState(MS::WORLDCUPCHART);

@@ -118,6 +118,7 @@ void MainMenuListiner::exposeOperations() {
         {"btnmusic", &MainMenuListiner::btnmusic},
         {"btn_quick", &MainMenuListiner::btn_quick},
         {"btn_worldcup", &MainMenuListiner::btn_worldcup},
+        {"btn_league", &MainMenuListiner::btn_league},
         {"onBeat", &MainMenuListiner::onBeat},
         {"OnBeatWithTutorial", &MainMenuListiner::OnBeatWithTutorial},
         {"onAsianCup", &MainMenuListiner::onAsianCup},
@@ -279,6 +280,18 @@ void MainMenuListiner::btn_worldcup() {
     scorecardReset();
     setHigherMode(GM::WORLDCUP);
     switchTo(MS::WORLDCUPLEVELS);
+}
+
+void MainMenuListiner::btn_league() {
+    tutorialOff();
+    GameConstants::boundaryCount = 0;
+    if (MenuManger* mm = menu()) {
+        mm->setLeague(1);
+        mm->setEnemyLeague(1);
+        mm->setPlayerNames();
+    }
+    scorecardReset();
+    switchTo(MS::IPLTEAMSELECTION);
 }
 
 void MainMenuListiner::onBeat() {

@@ -71,6 +71,8 @@ public:
     // Modes
     void btn_quick();
     void btn_worldcup();
+    // The league knock-out: its franchise choice, which sets the modes when it shows.
+    void btn_league();
     void onBeat();
     void OnBeatWithTutorial();
     void onAsianCup();

@@ -6,8 +6,14 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/activity/ActivityManager.h"
+#include "game/career/league/IPLTeamSelection.h"
+#include "game/career/league/KnockoutPanelManager.h"
+#include "game/career/worldcup/WorldCupChartListiner.h"
+#include "game/career/worldcup/WorldCupListiner.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
+#include "game/kits/KitSelection.h"
+#include "game/lineup/UiPlayerNameListMenu.h"
 #include "game/menu/MainMenuListiner.h"
 #include "game/menu/MatchSceneLoader.h"
 #include "game/menu/MessageArgs.h"
@@ -20,7 +26,7 @@
 namespace {
 auto logger() { return engine::Log::get("menu"); }
 
-constexpr const char* kModes[] = {"quick", "beat", "tournament", "bowling", "netpractice"};
+constexpr const char* kModes[] = {"quick", "beat", "tournament", "bowling", "netpractice", "worldcup", "league"};
 
 // Presses the button `path` of a panel as a finger would: every handler bound to it runs.
 void press(engine::GameObject* panel, const char* path) {
@@ -58,16 +64,21 @@ void MatchLauncher::checkMode(const std::string& mode) {
     for (const char* m : kModes)
         if (mode == m) return;
     throw std::invalid_argument("--match " + mode +
-                                ": the modes that can start a match are quick, beat, tournament, bowling, netpractice "
-                                "and activity:N");
+                                ": the modes that can start a match are quick, beat, tournament, bowling, netpractice, "
+                                "worldcup, league and activity:N");
 }
 
 void MatchLauncher::Update() {
     MenuManger* mm = MenuManger::instancee;
     // The menu shows its first screen in its first frames; act once it rests on the main menu.
+    if (leagueShown_) {
+        startLeagueMatch();
+        engine::GameObject::Destroy(&gameObject());
+        return;
+    }
     if (!mm || mm->state != MenuManger::MenuState::MAINMENU || ++framesWaited_ < 2) return;
     launch();
-    engine::GameObject::Destroy(&gameObject());
+    if (!leagueShown_) engine::GameObject::Destroy(&gameObject());
 }
 
 void MatchLauncher::launch() {
@@ -132,10 +143,63 @@ void MatchLauncher::launch() {
             press(mm.PlayerLineUpPanel, "StartButton");
         else
             logger()->error("--match beat: the line-up did not come up; the screen is {}", MenuManger::name(mm.state));
+    } else if (request.mode == "worldcup") {
+        launchWorldCup(*menu);
+    } else if (request.mode == "league") {
+        launchLeague(*menu);
     } else if (request.mode == "bowling") {
         menu->bowling();
     } else if (request.mode == "netpractice") {
         menu->btn_netpractice();
         MatchSceneLoader::load(MenuManger::MenuState::MAINMENU);
     }
+}
+
+void MatchLauncher::launchWorldCup(MainMenuListiner& menu) {
+    using MS = MenuManger::MenuState;
+    MenuManger& mm = *MenuManger::instancee;
+    menu.btn_worldcup();
+    auto* fixtures = mm.WorldCupPanel ? mm.WorldCupPanel->GetComponent<WorldCupListiner>() : nullptr;
+    if (!fixtures) {
+        logger()->error("--match worldcup: the fixture screen is not there");
+        return;
+    }
+    fixtures->next();
+    // A cup that is over starts again on the same screen; the player presses next once more.
+    if (mm.state == MS::WORLDCUPLEVELS) fixtures->next();
+    if (mm.state == MS::ENRSELECTION) {
+        // The knock-out matches are played in the stadium the store names.
+        MatchSceneLoader::load(MS::ENRSELECTION);
+        return;
+    }
+    auto* kit = mm.kitSelectionPanel ? mm.kitSelectionPanel->GetComponent<KitSelection>() : nullptr;
+    if (mm.state == MS::KITSELECTION && kit) kit->onNext();
+    auto* lineup = mm.PlayerLineUpPanel ? mm.PlayerLineUpPanel->GetComponent<UiPlayerNameListMenu>() : nullptr;
+    if (mm.state == MS::PLAYERLINEUP && lineup) lineup->startMatchButton();
+    auto* chart = mm.WorldCupChartPanel ? mm.WorldCupChartPanel->GetComponent<WorldCupChartListiner>() : nullptr;
+    if (mm.state == MS::WORLDCUPCHART && chart) chart->next();
+    if (mm.state != MS::LOADING)
+        logger()->error("--match worldcup: the match did not start; the screen is {}", MenuManger::name(mm.state));
+}
+
+void MatchLauncher::launchLeague(MainMenuListiner& menu) {
+    menu.btn_league();
+    // The franchise choice shows over the menu: the state stays, the panel is what tells.
+    engine::GameObject* choice = MenuManger::instancee->IPLTeamSelection;
+    leagueShown_ = choice && choice->activeSelf();
+    if (!leagueShown_) logger()->error("--match league: the franchise choice did not come up");
+}
+
+void MatchLauncher::startLeagueMatch() {
+    MenuManger& mm = *MenuManger::instancee;
+    auto* choice = mm.IPLTeamSelection ? mm.IPLTeamSelection->GetComponent<IPLTeamSelection>() : nullptr;
+    auto* draw = mm.knockout ? mm.knockout->GetComponent<KnockoutPanelManager>() : nullptr;
+    if (!choice || !draw) {
+        logger()->error("--match league: the league's screens are not there");
+        return;
+    }
+    // As the select button does: the draw, then its panel, then the player's tie.
+    choice->SelectedTeamPressed();
+    mm.changeState(MenuManger::MenuState::KNOCKOUT);
+    draw->StartMatchButtonPressed();
 }

@@ -4,13 +4,15 @@
 #include <optional>
 #include <string>
 
+class MainMenuListiner;
+
 // Starts a match from the command line (--match MODE) the way a player would from the main
 // menu: once the menu is up it presses the mode's button and makes the choices of the mode's
 // screens (overs, difficulty), through the same operations the controls call.
 class MatchLauncher : public engine::Behaviour {
 public:
     struct Request {
-        std::string mode; // quick, beat, tournament, bowling, netpractice, activity:N
+        std::string mode; // quick, beat, tournament, bowling, netpractice, worldcup, league, activity:N
         std::optional<int> overs;
         std::optional<int> difficulty;
     };
@@ -26,5 +28,10 @@ public:
 
 private:
     void launch();
+    void launchWorldCup(MainMenuListiner& menu);
+    // The league's franchise screen makes its choice when it has started, a frame after it shows.
+    void launchLeague(MainMenuListiner& menu);
+    void startLeagueMatch();
     int framesWaited_ = 0;
+    bool leagueShown_ = false;
 };

@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "game/bonus/BonusPanels.h"
+#include "game/career/league/LeaguePanels.h"
+#include "game/career/worldcup/WorldCupPanels.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/customisation/WatchAdToGetFreeCoins.h"
@@ -169,10 +171,10 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"PlayerLineUpPanel", &mm.PlayerLineUpPanel, "lineup.json"},
         {"quickPanel", &mm.quickPanel, "quick_match.json"},
         {"vsPanel", &mm.vsPanel, "vs.json"},
-        {"WorldCupPanel", &mm.WorldCupPanel, nullptr},
-        {"WorldCupChartPanel", &mm.WorldCupChartPanel, nullptr},
-        {"IPLTeamSelection", &mm.IPLTeamSelection, nullptr},
-        {"knockout", &mm.knockout, nullptr},
+        {"WorldCupPanel", &mm.WorldCupPanel, "worldcup.json"},
+        {"WorldCupChartPanel", &mm.WorldCupChartPanel, "worldcup_chart.json"},
+        {"IPLTeamSelection", &mm.IPLTeamSelection, "ipl_team_selection.json"},
+        {"knockout", &mm.knockout, "knockout.json"},
         {"IPLTrophy", &mm.IPLTrophy, "ipl_trophy.json"},
         {"LevelMapPanel", &mm.LevelMapPanel, nullptr},
         {"challangePanel", &mm.challangePanel, nullptr},
@@ -228,6 +230,8 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
     EffectsBuild::menu(*canvas, *mm.MainMenuPanel);
     KitPanels::wire(mm);
     LineupPanel::wire(mm);
+    WorldCupPanels::wire(mm);
+    LeaguePanels::wire(mm);
 }
 
 void authorMaterials(MenuManger& mm) {

@@ -156,7 +156,8 @@ TEST_F(LineupScreenTest, StartHandsTheNamesOverAndGoesWhereTheModeLeads) {
     };
     const Case cases[] = {
         {GM::BEAT, GM::BEAT, MS::LOADING, "cricket ground plane stadium", true},
-        {GM::WORLDCUP, GM::WORLDCUP, MS::LOADING, "Anthem", false},
+        // A World Cup fixture shows the points table first; the table leads to the anthem.
+        {GM::WORLDCUP, GM::LEVELS_BALL, MS::WORLDCUPCHART, nullptr, false},
         {GM::OFF, GM::OFF, MS::MAINMENU, nullptr, std::nullopt},
         {GM::TOURNAMENT, GM::TOURNAMENT, MS::WORLDCUPCHART, nullptr, false},
         {GM::LEVELS_BAT, GM::LEVELS_BAT, MS::WORLDCUPCHART, nullptr, true},

@@ -88,7 +88,8 @@ TEST_F(MainMenuTest, ModeEntriesResetTheirSideEffects) {
 
     mm.changeState(MS::MAINMENU);
     ASSERT_TRUE(click(row + "TournamentButton"));
-    EXPECT_EQ(services.calls, std::vector<std::string>{"custom:Game Mode Mode=Tournament"});
+    // The World Cup's fixture list hides the native ad as it shows; the tournament logs its mode.
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"hideNativeBanner", "custom:Game Mode Mode=Tournament"}));
 }
 
 TEST_F(MainMenuTest, BowlingWithoutTheMatchSceneStaysInTheMenu) {
