@@ -10,7 +10,7 @@
 class MatchLauncher : public engine::Behaviour {
 public:
     struct Request {
-        std::string mode; // quick, beat, tournament, bowling, netpractice, activity:N
+        std::string mode; // quick, beat, tournament, bowling, netpractice, activity:N, level:N, challenge:N
         std::optional<int> overs;
         std::optional<int> difficulty;
     };

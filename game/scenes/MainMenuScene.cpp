@@ -11,6 +11,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "game/bonus/BonusPanels.h"
+#include "game/career/avatars/AvatarPanels.h"
+#include "game/career/challenges/ChallengePanel.h"
+#include "game/career/levels/LevelMapPanel.h"
+#include "game/career/stadiums/StadiumPanels.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/customisation/WatchAdToGetFreeCoins.h"
@@ -174,8 +178,8 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"IPLTeamSelection", &mm.IPLTeamSelection, nullptr},
         {"knockout", &mm.knockout, nullptr},
         {"IPLTrophy", &mm.IPLTrophy, "ipl_trophy.json"},
-        {"LevelMapPanel", &mm.LevelMapPanel, nullptr},
-        {"challangePanel", &mm.challangePanel, nullptr},
+        {"LevelMapPanel", &mm.LevelMapPanel, "level_map.json"},
+        {"challangePanel", &mm.challangePanel, "challenges.json"},
         {"SettingPanel", &mm.SettingPanel, "setting.json"},
         {"StatsPanel", &mm.StatsPanel, "stats.json"},
         {"ExitPanel", &mm.ExitPanel, "exit.json"},
@@ -188,10 +192,10 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"UniformPanel", &mm.UniformPanel, "uniform.json"},
         {"kitSelectionPanel", &mm.kitSelectionPanel, "kit_selection.json"},
         {"CustumKitSelectionPanel", &mm.CustumKitSelectionPanel, "custom_kit.json"},
-        {"EnrSelectionPanel", &mm.EnrSelectionPanel, nullptr},
+        {"EnrSelectionPanel", &mm.EnrSelectionPanel, "stadiums.json"},
         {"ItemSelectionPanel", &mm.ItemSelectionPanel, "bats.json"},
         {"ItemProgressBarPanel", &mm.ItemProgressBarPanel, nullptr},
-        {"avatarSelectionPanel", &mm.avatarSelectionPanel, nullptr},
+        {"avatarSelectionPanel", &mm.avatarSelectionPanel, "avatars.json"},
         {"HUDPanel", &mm.HUDPanel, "hud.json"},
         {"PausePanel", &mm.PausePanel, "pause.json"},
         {"ScoreBoardPanel", &mm.ScoreBoardPanel, "scoreboard.json"},
@@ -228,6 +232,10 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
     EffectsBuild::menu(*canvas, *mm.MainMenuPanel);
     KitPanels::wire(mm);
     LineupPanel::wire(mm);
+    LevelMapPanel::wire(mm);
+    ChallengePanel::wire(mm);
+    StadiumPanels::wire(mm);
+    AvatarPanels::wire(mm);
 }
 
 void authorMaterials(MenuManger& mm) {
@@ -251,6 +259,7 @@ void MainMenuScene::build(const GameData& data) {
     MenuTextures::install();
     BatPanels::install();
     BonusPanels::install();
+    AvatarPanels::install();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->tag = "MainCanvas";
     canvas->AddComponent<engine::Canvas>();
