@@ -7,6 +7,7 @@
 #include "game/activity/FollowCamera.h"
 #include "game/activity/GamePlayManager.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/career/levels/LevelModeMenuListiner.h"
 #include "game/core/MenuManger.h"
 #include "game/menu/MatchSceneLoader.h"
 #include "game/menu/MessageArgs.h"
@@ -79,8 +80,10 @@ void ActivityManager::StartRealMatch() {
                         levelNumber ? levelNumber->name : std::string("no object"));
         return;
     }
-    // The level map's level button: the level, then the match.
-    if (obj) obj->currentLevel = *level;
+    // The level map's level button: the level's teams and sides, then the match.
     logger()->info("warm-up done: level {} starts", *level);
+    auto* map = obj && obj->LevelMapPanel ? obj->LevelMapPanel->GetComponent<LevelModeMenuListiner>() : nullptr;
+    if (map && map->startLevel(*level)) return;
+    if (obj) obj->currentLevel = *level;
     MatchSceneLoader::load(MenuManger::MenuState::MAINMENU);
 }

@@ -8,6 +8,7 @@
 #include "game/ads/AdController.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/bonus/SpinningWheelController.h"
+#include "game/career/challenges/ChallangeMenuListiner.h"
 #include "game/core/GameConstants.h"
 #include "game/customisation/NoAvailableAd.h"
 #include "game/customisation/RewardedAdCounter.h"
@@ -126,6 +127,12 @@ bool PluginCallBacksManager::pay(MenuManger& mm, R reward) {
     case R::AVATAR:
         if (auto* a = RewardedAdCounterForAvatars::instance) {
             a->GaveRewardToUser();
+            return true;
+        }
+        break;
+    case R::UNLOCKLEVEL:
+        if (auto* list = on<ChallangeMenuListiner>(mm.challangePanel)) {
+            list->skipLevel();
             return true;
         }
         break;

@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdController.h"
+#include "game/career/stadiums/EnvironmentSelection.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 
@@ -61,11 +62,17 @@ bool RewardedAdCounter::countVideo() {
 }
 
 void RewardedAdCounter::GaveRewardToUser1() {
-    if (countVideo())
+    if (countVideo()) {
         for (int32_t i = 0; i < kStadiums; ++i) {
             GameConstants::unlockItem("STADIUM", i);
             GameConstants::unlockItem("Environment", i);
         }
+        MenuManger* mm = MenuManger::instancee;
+        if (auto* list = mm && mm->EnrSelectionPanel
+                             ? mm->EnrSelectionPanel->GetComponentInChildren<EnvironmentSelection>(true)
+                             : nullptr)
+            list->start();
+    }
     ShowValues();
 }
 

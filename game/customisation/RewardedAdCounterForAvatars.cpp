@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdController.h"
+#include "game/career/avatars/AvatarSelection.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 
@@ -48,7 +49,15 @@ void RewardedAdCounterForAvatars::GaveRewardToUser() {
     }
     const int32_t now = PlayerPrefs::GetInt(countKey(index_)) + 1;
     PlayerPrefs::SetInt(countKey(index_), now);
-    if (now == rewardsIndex[at]) GameConstants::unlockItem("Avatar", index_);
+    if (now == rewardsIndex[at]) {
+        GameConstants::unlockItem("Avatar", index_);
+        MenuManger* mm = MenuManger::instancee;
+        if (auto* panel =
+                mm && mm->avatarSelectionPanel ? mm->avatarSelectionPanel->GetComponent<AvatarSelection>() : nullptr) {
+            panel->SetInitialValues();
+            panel->ShowPic(index_);
+        }
+    }
     ShowValues();
 }
 

@@ -8,6 +8,7 @@
 #include "game/activity/ActivityManager.h"
 #include "game/career/league/IPLTeamSelection.h"
 #include "game/career/league/KnockoutPanelManager.h"
+#include "game/career/levels/CareerLaunch.h"
 #include "game/career/worldcup/WorldCupChartListiner.h"
 #include "game/career/worldcup/WorldCupListiner.h"
 #include "game/core/GameConstants.h"
@@ -60,12 +61,12 @@ std::optional<int> MatchLauncher::activityOf(const std::string& mode) {
 }
 
 void MatchLauncher::checkMode(const std::string& mode) {
-    if (activityOf(mode)) return;
+    if (activityOf(mode) || CareerLaunch::parse(mode)) return;
     for (const char* m : kModes)
         if (mode == m) return;
     throw std::invalid_argument("--match " + mode +
                                 ": the modes that can start a match are quick, beat, tournament, bowling, netpractice, "
-                                "worldcup, league and activity:N");
+                                "worldcup, league, activity:N, level:N and challenge:N");
 }
 
 void MatchLauncher::Update() {
@@ -113,6 +114,10 @@ void MatchLauncher::launch() {
         ActivityManager::activityCount = *task - 2;
         mm.changeState(MenuManger::MenuState::LOADING);
         engine::SceneManager::LoadScene("Activity");
+        return;
+    }
+    if (const auto career = CareerLaunch::parse(request.mode)) {
+        if (!career->launch(mm)) logger()->error("--match {}: the level did not start", request.mode);
         return;
     }
     if (request.mode == "quick") {

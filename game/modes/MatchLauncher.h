@@ -12,7 +12,8 @@ class MainMenuListiner;
 class MatchLauncher : public engine::Behaviour {
 public:
     struct Request {
-        std::string mode; // quick, beat, tournament, bowling, netpractice, worldcup, league, activity:N
+        std::string
+            mode; // quick, beat, tournament, bowling, netpractice, worldcup, league, activity:N, level:N, challenge:N
         std::optional<int> overs;
         std::optional<int> difficulty;
     };

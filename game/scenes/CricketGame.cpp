@@ -1,4 +1,5 @@
 #include "game/scenes/CricketGame.h"
+#include "game/career/levels/CareerLaunch.h"
 #include "game/effects/ArrowMovemenet.h"
 #include "game/scenes/MatchTuning.h"
 
@@ -247,6 +248,8 @@ void CricketGame::setUp(const GameOptions& options) {
     gLaunch.reset();
     if (!options.match.empty()) {
         MatchLauncher::checkMode(options.match);
+        // A locked level is refused before anything is written.
+        if (const auto career = CareerLaunch::parse(options.match)) career->refuseUnplayable(authoredData());
         gLaunch = MatchLauncher::Request{options.match, options.overs, options.difficulty};
     }
     gBot.reset();

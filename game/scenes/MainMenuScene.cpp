@@ -13,6 +13,10 @@
 #include "game/bonus/BonusPanels.h"
 #include "game/career/league/LeaguePanels.h"
 #include "game/career/worldcup/WorldCupPanels.h"
+#include "game/career/avatars/AvatarPanels.h"
+#include "game/career/challenges/ChallengePanel.h"
+#include "game/career/levels/LevelMapPanel.h"
+#include "game/career/stadiums/StadiumPanels.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/customisation/WatchAdToGetFreeCoins.h"
@@ -176,8 +180,8 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"IPLTeamSelection", &mm.IPLTeamSelection, "ipl_team_selection.json"},
         {"knockout", &mm.knockout, "knockout.json"},
         {"IPLTrophy", &mm.IPLTrophy, "ipl_trophy.json"},
-        {"LevelMapPanel", &mm.LevelMapPanel, nullptr},
-        {"challangePanel", &mm.challangePanel, nullptr},
+        {"LevelMapPanel", &mm.LevelMapPanel, "level_map.json"},
+        {"challangePanel", &mm.challangePanel, "challenges.json"},
         {"SettingPanel", &mm.SettingPanel, "setting.json"},
         {"StatsPanel", &mm.StatsPanel, "stats.json"},
         {"ExitPanel", &mm.ExitPanel, "exit.json"},
@@ -190,10 +194,10 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"UniformPanel", &mm.UniformPanel, "uniform.json"},
         {"kitSelectionPanel", &mm.kitSelectionPanel, "kit_selection.json"},
         {"CustumKitSelectionPanel", &mm.CustumKitSelectionPanel, "custom_kit.json"},
-        {"EnrSelectionPanel", &mm.EnrSelectionPanel, nullptr},
+        {"EnrSelectionPanel", &mm.EnrSelectionPanel, "stadiums.json"},
         {"ItemSelectionPanel", &mm.ItemSelectionPanel, "bats.json"},
         {"ItemProgressBarPanel", &mm.ItemProgressBarPanel, nullptr},
-        {"avatarSelectionPanel", &mm.avatarSelectionPanel, nullptr},
+        {"avatarSelectionPanel", &mm.avatarSelectionPanel, "avatars.json"},
         {"HUDPanel", &mm.HUDPanel, "hud.json"},
         {"PausePanel", &mm.PausePanel, "pause.json"},
         {"ScoreBoardPanel", &mm.ScoreBoardPanel, "scoreboard.json"},
@@ -232,6 +236,10 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
     LineupPanel::wire(mm);
     WorldCupPanels::wire(mm);
     LeaguePanels::wire(mm);
+    LevelMapPanel::wire(mm);
+    ChallengePanel::wire(mm);
+    StadiumPanels::wire(mm);
+    AvatarPanels::wire(mm);
 }
 
 void authorMaterials(MenuManger& mm) {
@@ -255,6 +263,7 @@ void MainMenuScene::build(const GameData& data) {
     MenuTextures::install();
     BatPanels::install();
     BonusPanels::install();
+    AvatarPanels::install();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->tag = "MainCanvas";
     canvas->AddComponent<engine::Canvas>();

@@ -74,6 +74,13 @@ const Route kRoutes[] = {
          mm.kitSelectionPanel->GetComponent<KitSelection>()->WatchRewardedAd(1);
      },
      [] { return PlayerPrefs::GetInt("KitAFGaway") * 10 + PlayerPrefs::GetInt("RewardForKit1"); }, 11, S::KITSELECTION},
+    {"UNLOCKLEVEL", R::UNLOCKLEVEL,
+     [](MenuManger& mm) {
+         // the skip on the card after the current challenge
+         mm.changeState(S::CHALLANGE);
+         askVideo(mm, R::UNLOCKLEVEL);
+     },
+     [] { return PlayerPrefs::GetInt("LEVEL2") * 10 + PlayerPrefs::GetInt("CLEVEL", 1); }, 11, S::CHALLANGE},
     {"AVATAR", R::AVATAR,
      [](MenuManger&) {
          auto* a = engine::GameObject::Create("AvatarCounter")->AddComponent<RewardedAdCounterForAvatars>();

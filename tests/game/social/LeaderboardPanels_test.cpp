@@ -134,6 +134,7 @@ TEST_F(LeaderboardPanelsTest, ANewBestInBeatPostsToBothConfiguredBoardsAndUnlock
     frames(1);
     EXPECT_EQ(AchievementGUI::instance->mStatus, "Unlocked successfully. (Done!)");
     EXPECT_DOUBLE_EQ(boards->store().achievement(engine::ServiceConfig::get("bestScoreAchievement")), 100.0);
+    // The menu's top bar named the new player before any board did.
     for (const char* board : {"board_best_score", "board_total_score"})
-        EXPECT_EQ(boards->store().view(board, "User", 1, 0).playerRank, 1) << board;
+        EXPECT_EQ(boards->store().view(board, "PLAYER", 1, 0).playerRank, 1) << board;
 }
