@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
