@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/GameTextures.h"
 #include "game/scenes/FigureBuilder.h"
 #include "game/scenes/SceneLayers.h"
 #include "game/scenes/StadiumDressing.h"
@@ -207,6 +208,8 @@ int main(int argc, char** argv) {
     }
     engine::Animator::install();
     engine::Renderer::install();
+    // The kits, stands, boards, grass and sky the match shows, painted as the game paints them.
+    GameTextures::registerGenerators();
 
     int status = 0;
     try {

@@ -19,13 +19,14 @@ export SDL_AUDIODRIVER=dummy
 phase "build"
 "$ROOT/scripts/build.sh" "$BUILD"
 phase "tests"
-# The whole output goes to tests.log; a failure lists the tests that failed.
-if ! (cd "$BUILD" && ctest --output-on-failure -j"$JOBS" -LE soak --progress >"$BUILD/tests.log" 2>&1); then
-  sed -n "/tests passed/,\$p" "$BUILD/tests.log"
+# The whole output goes to tests.log; the summary gives one line per label, naming any failure.
+tests_ok=1
+(cd "$BUILD" && ctest --output-on-failure -j"$JOBS" -LE soak --progress >"$BUILD/tests.log" 2>&1) || tests_ok=0
+"$ROOT/scripts/test-summary.sh" "$BUILD" "$BUILD/tests.log" || tests_ok=0
+if [ "$tests_ok" -eq 0 ]; then
   echo "Some tests failed; their output is in $BUILD/tests.log" >&2
   exit 1
 fi
-grep -E "tests passed" "$BUILD/tests.log"
 
 # Any sanitizer finding aborts its test; leaks count as findings.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1

@@ -1,9 +1,7 @@
 #include "engine/audio/SdlMixerBackend.h"
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +17,8 @@ constexpr int kFirstChannels = 8;
 // Set by the mixer (audio thread, or inside Mix_HaltChannel) when a channel finishes.
 std::array<std::atomic<bool>, SdlMixerBackend::kMaxVoices> gEnded;
 bool gOpen = false;
+// The library's functions, loaded by the first open.
+const MixerLibrary* gMix = nullptr;
 
 void SDLCALL onChannelFinished(int channel) {
     if (channel >= 0 && channel < SdlMixerBackend::kMaxVoices)
@@ -66,32 +66,34 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open() {
         log->warn("the SDL_mixer output is already open");
         return nullptr;
     }
+    gMix = MixerLibrary::get();
+    if (!gMix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log->warn("no audio subsystem: {}", SDL_GetError());
         return nullptr;
     }
     // No format changes allowed: SDL converts for the hardware, clips are converted once for us.
-    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kDeviceBufferFrames, nullptr, 0) != 0) {
-        log->warn("cannot open the audio device: {}", Mix_GetError());
+    if (gMix->OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kDeviceBufferFrames, nullptr, 0) != 0) {
+        log->warn("cannot open the audio device: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     for (auto& e : gEnded) e.store(false);
-    Mix_ChannelFinished(&onChannelFinished);
+    gMix->ChannelFinished(&onChannelFinished);
     std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend());
-    backend->allocated_ = Mix_AllocateChannels(kFirstChannels);
-    Mix_ReserveChannels(backend->allocated_);
+    backend->allocated_ = gMix->AllocateChannels(kFirstChannels);
+    gMix->ReserveChannels(backend->allocated_);
     gOpen = true;
     log->info("audio out through '{}' at {} Hz stereo", SDL_GetCurrentAudioDriver(), kFrequency);
     return backend;
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
-    for (auto& [clip, c] : converted_) Mix_FreeChunk(c.chunk);
+    gMix->ChannelFinished(nullptr);
+    gMix->HaltChannel(-1);
+    for (auto& [clip, c] : converted_) gMix->FreeChunk(c.chunk);
     converted_.clear();
-    Mix_CloseAudio();
+    gMix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gOpen = false;
 }
@@ -102,8 +104,8 @@ bool SdlMixerBackend::openVoice(int voice) {
         return false;
     }
     if (voice >= allocated_) {
-        allocated_ = Mix_AllocateChannels(std::min(kMaxVoices, std::max(voice + 1, allocated_ * 2)));
-        Mix_ReserveChannels(allocated_);
+        allocated_ = gMix->AllocateChannels(std::min(kMaxVoices, std::max(voice + 1, allocated_ * 2)));
+        gMix->ReserveChannels(allocated_);
         if (voice >= allocated_) {
             Log::get("audio")->warn("cannot allocate mixer channel {}", voice);
             return false;
@@ -116,25 +118,25 @@ bool SdlMixerBackend::openVoice(int voice) {
 bool SdlMixerBackend::startVoice(int voice, const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return false;
-    Mix_Volume(voice, mixVolume(volume));
+    gMix->Volume(voice, mixVolume(volume));
     gEnded[static_cast<size_t>(voice)].store(false);
-    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) != voice) {
-        Log::get("audio")->warn("cannot play '{}': {}", clip->name(), Mix_GetError());
+    if (gMix->PlayChannel(voice, chunk, loop ? -1 : 0) != voice) {
+        Log::get("audio")->warn("cannot play '{}': {}", clip->name(), SDL_GetError());
         return false;
     }
     return true;
 }
 
 void SdlMixerBackend::haltVoice(int voice) {
-    Mix_HaltChannel(voice); // runs the finished callback here, on this thread, if it was playing
+    gMix->HaltChannel(voice); // runs the finished callback here, on this thread, if it was playing
     gEnded[static_cast<size_t>(voice)].store(false);
 }
 
-void SdlMixerBackend::pauseVoice(int voice) { Mix_Pause(voice); }
+void SdlMixerBackend::pauseVoice(int voice) { gMix->Pause(voice); }
 
-void SdlMixerBackend::resumeVoice(int voice) { Mix_Resume(voice); }
+void SdlMixerBackend::resumeVoice(int voice) { gMix->Resume(voice); }
 
-void SdlMixerBackend::volumeVoice(int voice, float volume) { Mix_Volume(voice, mixVolume(volume)); }
+void SdlMixerBackend::volumeVoice(int voice, float volume) { gMix->Volume(voice, mixVolume(volume)); }
 
 bool SdlMixerBackend::takeEnded(int voice) {
     return gEnded[static_cast<size_t>(voice)].exchange(false, std::memory_order_acq_rel);
@@ -145,17 +147,17 @@ Mix_Chunk* SdlMixerBackend::chunkFor(const std::shared_ptr<const AudioClip>& cli
     if (it != converted_.end()) {
         if (it->second.clip.lock() == clip) return it->second.chunk;
         // A dead clip's address reused by a new one.
-        Mix_FreeChunk(it->second.chunk);
+        gMix->FreeChunk(it->second.chunk);
         converted_.erase(it);
     }
     dropDeadClips();
     Converted& c = converted_[clip.get()];
     c.clip = clip;
     c.pcm = convertForDevice(*clip);
-    c.chunk =
-        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), static_cast<Uint32>(c.pcm.size() * sizeof(int16_t)));
+    c.chunk = gMix->QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
+                                  static_cast<Uint32>(c.pcm.size() * sizeof(int16_t)));
     if (!c.chunk) {
-        Log::get("audio")->warn("cannot load '{}' into the mixer: {}", clip->name(), Mix_GetError());
+        Log::get("audio")->warn("cannot load '{}' into the mixer: {}", clip->name(), SDL_GetError());
         converted_.erase(clip.get());
         return nullptr;
     }
@@ -166,7 +168,7 @@ Mix_Chunk* SdlMixerBackend::chunkFor(const std::shared_ptr<const AudioClip>& cli
 void SdlMixerBackend::dropDeadClips() {
     std::erase_if(converted_, [](auto& entry) {
         if (!entry.second.clip.expired()) return false;
-        Mix_FreeChunk(entry.second.chunk);
+        gMix->FreeChunk(entry.second.chunk);
         return true;
     });
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace engine {
@@ -33,8 +34,12 @@ int checked(int index, const std::string& what) {
 }
 
 void activate(int index) {
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    const Clock::time_point start = Clock::now();
     World& world = World::get();
     world.unloadScene();
+    const Clock::time_point unloaded = Clock::now();
     gActive = {gScenes[static_cast<size_t>(index)].name, index};
     ++gLoadCount;
     Log::get("core")->info("scene '{}' loading", gActive.name);
@@ -46,6 +51,9 @@ void activate(int index) {
         throw;
     }
     world.endBuild();
+    // Wall time, for the load figures in the README (a second match's load against the first).
+    Log::get("core")->info("scene '{}' built in {:.2f} ms after {:.2f} ms unloading the last", gActive.name,
+                           ms(Clock::now() - unloaded), ms(unloaded - start));
     for (auto& cb : gListeners) cb(gActive);
 }
 } // namespace

@@ -52,7 +52,8 @@ namespace engine {
     X(void, BindVertexArray, GLuint)                                                                                   \
     X(void, EnableVertexAttribArray, GLuint)                                                                           \
     X(void, VertexAttribPointer, GLuint, GLint, GLenum, GLboolean, GLsizei, const void*)                               \
-    X(void, DrawElements, GLenum, GLsizei, GLenum, const void*)                                                        \
+    X(void, DrawElementsInstanced, GLenum, GLsizei, GLenum, const void*, GLsizei)                                      \
+    X(void, VertexAttribDivisor, GLuint, GLuint)                                                                       \
     X(void, DrawArrays, GLenum, GLint, GLsizei)                                                                        \
     X(GLuint, CreateShader, GLenum)                                                                                    \
     X(void, ShaderSource, GLuint, GLsizei, const GLchar* const*, const GLint*)                                         \

@@ -82,12 +82,9 @@ GlRenderer::Program GlRenderer::makeProgram(const GlShaderSources& src) {
     Program p;
     p.id = GlShaders::build(src, gles_);
     auto u = [&](const char* name) { return gl.GetUniformLocation(p.id, name); };
-    p.model = u("uModel");
     p.viewProjection = u("uViewProjection");
-    p.normalMatrix = u("uNormalMatrix");
     p.uvTransform = u("uUvTransform");
     p.texture = u("uTexture");
-    p.color = u("uColor");
     p.emission = u("uEmission");
     p.towardsSun = u("uTowardsSun");
     p.sunColor = u("uSunColor");
@@ -130,6 +127,7 @@ GlRenderer::GlRenderer(SDL_Window* window, bool gles) : window_(window), gles_(g
     gl.BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     setVertexLayout();
     gl.BindVertexArray(0);
+    gl.GenBuffers(1, &instanceVbo_);
 
     // Meshes are wound clockwise seen from the front; the eye mirror keeps that on screen.
     gl.FrontFace(GL_CW);
@@ -149,6 +147,7 @@ GlRenderer::~GlRenderer() {
     gl.DeleteVertexArrays(1, &quadVao_);
     gl.DeleteBuffers(1, &skyVbo_);
     gl.DeleteBuffers(1, &quadVbo_);
+    gl.DeleteBuffers(1, &instanceVbo_);
 }
 
 void GlRenderer::useProgram(const Program& p) {
@@ -225,37 +224,60 @@ void GlRenderer::drawScene(int x, int y, int w, int h) {
     uniformColor3(lit_.ambientSky, plan_.ambientSky);
     uniformColor3(lit_.ambientGround, plan_.ambientGround);
     setBlending(false);
-    drawMeshes(plan_.opaque, false);
+    opaqueBatches_.build(plan_.opaque, false);
+    drawMeshes(opaqueBatches_);
     if (plan_.sky) drawSky();
     drawShadows();
     if (!plan_.transparent.empty()) {
         useProgram(lit_);
         setBlending(true);
         setDepth(true, false);
-        drawMeshes(plan_.transparent, true);
+        blendedBatches_.build(plan_.transparent, true);
+        drawMeshes(blendedBatches_);
     }
     gl.BindVertexArray(0);
 }
 
-void GlRenderer::drawMeshes(const std::vector<FramePlan::Draw>& draws, bool blended) {
+void GlRenderer::pointInstances(size_t first) {
+    using Instance = DrawBatches::Instance;
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const size_t base = first * sizeof(Instance);
+    auto attribute = [&](GLuint location, GLint floats, size_t offset) {
+        gl.EnableVertexAttribArray(location);
+        gl.VertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<const void*>(base + offset));
+        gl.VertexAttribDivisor(location, 1);
+    };
+    // A matrix attribute takes one location per column.
+    for (GLuint c = 0; c < 4; ++c) attribute(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
+    for (GLuint c = 0; c < 3; ++c) attribute(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
+    attribute(10, 4, offsetof(Instance, color));
+}
+
+void GlRenderer::drawMeshes(const DrawBatches& batches) {
+    const std::vector<DrawBatches::Instance>& instances = batches.instances();
+    if (instances.empty()) return;
+    gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    // Fresh storage each time: the draws of the last upload may still be reading the old one.
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(DrawBatches::Instance)),
+                  instances.data(), GL_STREAM_DRAW);
     const Material* last = nullptr;
-    for (const FramePlan::Draw& d : draws) {
-        const GlResources::MeshBuffers& buffers = resources_->mesh(*d.mesh);
-        if (d.material != last) {
-            const Material& m = *d.material;
+    for (const DrawBatches::Batch& b : batches.batches()) {
+        const GlResources::MeshBuffers& buffers = resources_->mesh(*b.mesh); // may upload, binding its buffers
+        if (!last || !DrawBatches::sameSurface(*last, *b.material)) {
+            const Material& m = *b.material;
             bindTexture(m.mainTexture.get());
-            gl.Uniform4f(lit_.color, m.color.r, m.color.g, m.color.b, blended ? m.color.a : 1.0f);
             uniformColor3(lit_.emission, m.emissionColor);
             gl.Uniform4f(lit_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                          m.mainTextureOffset.y);
             setCulling(!m.doubleSided);
-            last = d.material;
+            last = b.material;
         }
-        const std::array<float, 9> normal = d.model.normalMatrix();
-        gl.UniformMatrix4fv(lit_.model, 1, GL_FALSE, d.model.m.data());
-        gl.UniformMatrix3fv(lit_.normalMatrix, 1, GL_FALSE, normal.data());
         gl.BindVertexArray(buffers.vao);
-        gl.DrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+        gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        pointInstances(b.first);
+        gl.DrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr,
+                                 static_cast<GLsizei>(b.count));
         ++drawCalls_;
     }
 }

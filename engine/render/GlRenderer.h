@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/DrawBatches.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/GlShaders.h"
@@ -30,15 +31,17 @@ public:
 private:
     struct Program {
         GLuint id = 0;
-        GLint model = -1, viewProjection = -1, normalMatrix = -1, uvTransform = -1, texture = -1, color = -1,
-              emission = -1;
+        GLint viewProjection = -1, uvTransform = -1, texture = -1, emission = -1;
         GLint towardsSun = -1, sunColor = -1, ambientSky = -1, ambientGround = -1;
         GLint inverseViewProjection = -1, top = -1, horizon = -1, ground = -1, repeat = -1, projection = -1;
     };
     Program makeProgram(const GlShaderSources& src);
 
     void drawScene(int x, int y, int w, int h);
-    void drawMeshes(const std::vector<FramePlan::Draw>& draws, bool blended);
+    // One instanced draw per batch, after copying every instance into the instance buffer.
+    void drawMeshes(const DrawBatches& batches);
+    // Points the bound mesh's per-instance attributes at the batch starting at instance `first`.
+    void pointInstances(size_t first);
     void drawSky();
     void drawShadows();
     void drawUi(int x, int y, const Viewport& viewport);
@@ -57,7 +60,8 @@ private:
     std::unique_ptr<GlResources> resources_;
     std::unique_ptr<TextRenderer> text_;
     Program lit_, sky_, blob_, ui_;
-    GLuint skyVao_ = 0, skyVbo_ = 0, quadVao_ = 0, quadVbo_ = 0;
+    GLuint skyVao_ = 0, skyVbo_ = 0, quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0;
+    DrawBatches opaqueBatches_, blendedBatches_;
     size_t quadCapacity_ = 0;
     std::vector<QuadVertex> quads_;
     UiPlan uiPlan_;

@@ -7,16 +7,19 @@ namespace engine {
 
 namespace GlShaders {
 
-// Vertex attributes: 0 position, 1 normal, 2 uv (meshes); 0 position, 1 uv, 2 colour (quads).
+// Vertex attributes: 0 position, 1 normal, 2 uv, then per instance 3-6 model matrix, 7-9 normal
+// matrix, 10 colour (meshes); 0 position, 1 uv, 2 colour (quads).
 // Texture coordinate v runs up the picture; texture rows are stored top first, hence 1 - v.
 const GlShaderSources lit{"lit",
                           R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+// Per instance: several parts of one mesh go out in one draw.
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform; // scale xy, offset zw
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColor;
@@ -25,27 +28,29 @@ uniform vec3 uAmbientGround;
 out vec3 vLight;
 out vec3 vBackLight;
 out vec2 vUv;
+flat out vec4 vColor;
 void main() {
-    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
-    vec3 n = normalize(uNormalMatrix * aNormal);
+    gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+    vec3 n = normalize(aNormalMatrix * aNormal);
     // Lit per corner: the shapes are small or flat, and a software rasteriser thanks us for it.
     // Both sides, for surfaces drawn from behind.
     vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, uTowardsSun), 0.0);
     vBackLight = mix(uAmbientGround, uAmbientSky, -n.y * 0.5 + 0.5) + uSunColor * max(-dot(n, uTowardsSun), 0.0);
     vec2 uv = aUv * uUvTransform.xy + uUvTransform.zw;
     vUv = vec2(uv.x, 1.0 - uv.y);
+    vColor = aColor;
 }
 )",
                           R"(
 in vec3 vLight;
 in vec3 vBackLight;
 in vec2 vUv;
+flat in vec4 vColor;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
 uniform vec3 uEmission;
 out vec4 fragColor;
 void main() {
-    vec4 base = texture(uTexture, vUv) * uColor;
+    vec4 base = texture(uTexture, vUv) * vColor;
     fragColor = vec4(base.rgb * (gl_FrontFacing ? vLight : vBackLight) + uEmission, base.a);
 }
 )"};

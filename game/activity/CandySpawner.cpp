@@ -26,6 +26,9 @@ engine::Routine CandySpawner::spawn() {
             lastSpawnPosition = {origin.x + static_cast<float>(i), 0.125f, origin.z + static_cast<float>(j)};
             candy->transform().setPosition(lastSpawnPosition);
             candy->transform().setRotation(engine::Quaternion{});
+            // A sweet lies where it was put until it is picked up: the physics world places its
+            // trigger once instead of checking hundreds of them every step.
+            candy->isStatic = true;
         }
         co_await engine::WaitForSeconds(DelayInSpawning);
     }

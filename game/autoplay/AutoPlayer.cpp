@@ -16,6 +16,7 @@
 #include "game/autoplay/MarkerReader.h"
 #include "game/autoplay/StrokeChooser.h"
 #include "game/core/MenuManger.h"
+#include "game/customisation/NoAvailableAd.h"
 #include "game/effects/ArrowMovemenet.h"
 #include "game/match/Ball.h"
 #include "game/match/GameManager.h"
@@ -365,7 +366,8 @@ bool AutoPlayer::adActions() {
         pressWhenReady("close ad", GameObject::Find("AdOverlay"), "AdCards/FullScreen/CloseButton");
         return true;
     }
-    return pressWhenReady("no video", GameObject::Find("NoVideoDialog"), "Card/OkButton");
+    NoAvailableAd* dialog = NoAvailableAd::shown;
+    return dialog && pressWhenReady("no video", &dialog->gameObject(), "Card/OkButton");
 }
 
 void AutoPlayer::act() {

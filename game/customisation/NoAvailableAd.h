@@ -7,5 +7,10 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void close();
+
+    // The dialog on the screen, if one is (the bot looks every frame; a search by name costs a
+    // walk over every object).
+    static inline NoAvailableAd* shown = nullptr;
 };

@@ -1,10 +1,8 @@
 #include "AudioFixture.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/GameObject.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -63,19 +61,19 @@ TEST_F(SdlMixerTest, PlaysPausesAndStopsOnTheMixer) {
     const int channel = s->voice();
     ASSERT_GE(channel, 0);
     EXPECT_TRUE(s->isPlaying());
-    EXPECT_EQ(Mix_Playing(channel), 1);
+    EXPECT_EQ(MixerLibrary::get()->Playing(channel), 1);
     s->setVolume(0.5f);
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(MixerLibrary::get()->Volume(channel, -1), MIX_MAX_VOLUME / 2);
     // SDL_mixer marks a pause with the tick count, and a tick count of 0 (the first millisecond
     // after SDL starts) reads as "not paused".
     SDL_Delay(2);
     s->Pause();
-    EXPECT_EQ(Mix_Paused(channel), 1);
+    EXPECT_EQ(MixerLibrary::get()->Paused(channel), 1);
     EXPECT_FALSE(s->isPlaying());
     s->UnPause();
-    EXPECT_EQ(Mix_Paused(channel), 0);
+    EXPECT_EQ(MixerLibrary::get()->Paused(channel), 0);
     s->Stop();
-    EXPECT_EQ(Mix_Playing(channel), 0);
+    EXPECT_EQ(MixerLibrary::get()->Playing(channel), 0);
     frames(1);
     EXPECT_FALSE(s->isPlaying());
 }
@@ -87,12 +85,12 @@ TEST_F(SdlMixerTest, OneShotEndsWhenTheMixerHasPlayedItOut) {
     const int channel = s->voice();
     // The mixer's finished report arrives on its own thread; the source sees it on a later frame.
     EXPECT_TRUE(waitFor([&] { return !s->isPlaying(); }));
-    EXPECT_EQ(Mix_Playing(channel), 0);
+    EXPECT_EQ(MixerLibrary::get()->Playing(channel), 0);
     // A replay right after an end is not cut short by that end's report.
     s->Play();
     frames(1, 0.005f);
     EXPECT_TRUE(s->isPlaying());
-    EXPECT_EQ(Mix_Playing(channel), 1);
+    EXPECT_EQ(MixerLibrary::get()->Playing(channel), 1);
 }
 
 TEST_F(SdlMixerTest, LoopKeepsPlayingOnTheMixer) {
@@ -103,7 +101,7 @@ TEST_F(SdlMixerTest, LoopKeepsPlayingOnTheMixer) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
     waitFor([&] { return std::chrono::steady_clock::now() > until; });
     EXPECT_TRUE(s->isPlaying());
-    EXPECT_EQ(Mix_Playing(s->voice()), 1);
+    EXPECT_EQ(MixerLibrary::get()->Playing(s->voice()), 1);
 }
 
 TEST_F(SdlMixerTest, EachSourceHoldsAReservedChannelOfItsOwn) {
@@ -113,22 +111,22 @@ TEST_F(SdlMixerTest, EachSourceHoldsAReservedChannelOfItsOwn) {
     for (size_t i = 0; i < sources.size(); ++i) {
         sources[i]->Play();
         EXPECT_EQ(sources[i]->voice(), static_cast<int>(i));
-        EXPECT_EQ(Mix_Playing(static_cast<int>(i)), 1);
+        EXPECT_EQ(MixerLibrary::get()->Playing(static_cast<int>(i)), 1);
     }
-    const int channels = Mix_AllocateChannels(-1);
+    const int channels = MixerLibrary::get()->AllocateChannels(-1);
     EXPECT_GE(channels, 12);
     // Anything asking the mixer for "any free channel" cannot take a source's channel.
     sources[3]->Stop();
     static Uint8 blip[256] = {};
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(blip, sizeof blip);
-    EXPECT_EQ(Mix_PlayChannel(-1, chunk, 0), -1);
-    Mix_FreeChunk(chunk);
+    Mix_Chunk* chunk = MixerLibrary::get()->QuickLoad_RAW(blip, sizeof blip);
+    EXPECT_EQ(MixerLibrary::get()->PlayChannel(-1, chunk, 0), -1);
+    MixerLibrary::get()->FreeChunk(chunk);
     // A destroyed source's channel goes to the next source.
     GameObject::Destroy(&sources[5]->gameObject());
     frames(1);
     AudioSource* next = speaker("next", 1.0f);
     EXPECT_EQ(next->voice(), 5);
-    EXPECT_EQ(Mix_AllocateChannels(-1), channels);
+    EXPECT_EQ(MixerLibrary::get()->AllocateChannels(-1), channels);
 }
 
 TEST_F(SdlMixerTest, FallsBackToSilenceWithoutADevice) {

@@ -4,6 +4,7 @@
 #include "../menu/MenuScreenFixture.h"
 #include "ScriptedAds.h"
 #include "game/ads/AdController.h"
+#include "game/customisation/NoAvailableAd.h"
 #include "game/customisation/RewardLoadingMenuListiner.h"
 
 using engine::AdFormat;
@@ -53,4 +54,20 @@ TEST_F(RewardLoadingTest, AFailedLoadOrTenSilentSecondsShowTheNoVideoDialog) {
     EXPECT_FALSE(overlayUp());
     EXPECT_TRUE(noVideoDialogUp());
     EXPECT_FALSE(ads->shown.has_value());
+}
+
+// The bot finds the dialog through this every frame instead of searching the objects by name.
+TEST_F(RewardLoadingTest, TheDialogOnTheScreenIsKnownUntilItClosesAndALaterOneIsKnownAgain) {
+    EXPECT_EQ(NoAvailableAd::shown, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        if (round > 0) GameObject::Create("RewardLoading")->AddComponent<RewardLoadingMenuListiner>();
+        frames(1);
+        AdController::instance->onAdLoadFailed(AdFormat::Rewarded, 204);
+        ASSERT_NE(NoAvailableAd::shown, nullptr) << "round " << round;
+        EXPECT_EQ(&NoAvailableAd::shown->gameObject(), GameObject::Find("NoVideoDialog"));
+        NoAvailableAd::shown->close();
+        EXPECT_EQ(NoAvailableAd::shown, nullptr);
+        frames(40);
+        EXPECT_FALSE(noVideoDialogUp());
+    }
 }
