@@ -13,6 +13,7 @@ enum class TimeHold {
     ResultPanel, // a result or menu panel stands over play
     ItemPanel, // an item picker stands over play
     LoftOffer, // a power-up offer waits for an answer
+    Replay, // a moment already played is being shown again
 };
 
 // The one owner of Time::timeScale. Requests sit on a stack; the effective scale is the scale of

@@ -112,19 +112,30 @@ void Ball::Update() {
     gatherIfStopped();
 }
 
-// A delivery the bat has not struck that comes to rest short of the keeper (it died on the pitch
-// or was left alone wide of him) would end no other way: after a second at rest the keeper walks
-// up and takes it as if it had reached his gloves.
+// A ball that comes to rest where nothing else would end it: after a second at rest it is over.
+// In a match only an unstruck delivery can (it died on the pitch, or was left alone wide of the
+// keeper): the keeper walks up and takes it as if it had reached his gloves. The nets have no
+// fielders and count no balls: any ball resting short of the net, struck or not, is a dot and the
+// next delivery comes as if the net had stopped it.
 void Ball::gatherIfStopped() {
-    const bool unstruck = state == BallState::throww || (state == BallState::moving && !gotHit);
-    if (!unstruck || !rb || rb->isKinematic() || velocity().magnitude() > 0.3f) {
+    const bool inPlay = state == BallState::throww || state == BallState::moving;
+    const bool endsHere = inPlay && (netPractice() || !gotHit) && !isOut();
+    if (!endsHere || !rb || rb->isKinematic() || velocity().magnitude() > 0.3f) {
         stillSeconds_ = 0.0f;
         return;
     }
     stillSeconds_ += engine::Time::deltaTime;
     if (stillSeconds_ < 1.0f) return;
     stillSeconds_ = 0.0f;
+    if (netPractice()) return restInNets();
     if (GameManager* gm = match(); gm && gm->KeeperScript) gm->KeeperScript->take(*this);
+}
+
+void Ball::restInNets() {
+    state = BallState::idle;
+    gotHit = false;
+    if (netcollider) netcollider->setEnabled(false);
+    Invoke(&Ball::resetfornet, 1.0f);
 }
 
 // Passing the stumps unhit breaks them, except on the easy draws and during the lessons. The ball

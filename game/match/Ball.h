@@ -142,6 +142,7 @@ private:
     void bowledTest();
     void hitShoulder();
     void gatherIfStopped();
+    void restInNets(); // a ball at rest short of the net: the next practice delivery
     void pickUp(); // stops the play and the ball at a pick-up
     engine::GameObject* stumps() const;
     engine::Vector3 approachVelocity_; // before this physics step, so before a bounce

@@ -409,6 +409,8 @@ void GameManager::overChange() {
 }
 
 void GameManager::addBall() {
+    // The nets count no balls, whoever ends one (the keeper behind the net, the shoulder).
+    if (mode() == GM::NETPRACTICE) return;
     if (flow.outcome() != BallOutcome::Wide) {
         ++ballno;
         if (ballno == 6) changeMenuState(MenuManger::MenuState::OVER);

@@ -1,5 +1,6 @@
 #include "game/scenes/MatchScene.h"
 #include "game/effects/EffectsBuild.h"
+#include "game/replay/LastBallReplay.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -234,6 +235,7 @@ void MatchScene::build() {
     hint.ball = ball;
     const Lights lights = buildLights(root);
     GameObject* net = buildNet(root);
+    LastBallReplay::build(*root, *ball);
     GameObject* autoBall = buildAutoBall(root);
     GameObject* swipe = buildSwipeArea();
     // The start-of-match help; the controller shows it until the player has read it once.

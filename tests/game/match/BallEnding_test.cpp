@@ -277,6 +277,48 @@ TEST_F(BallEndingTest, TheNetBringsTheNextDeliveryAfterItsDelay) {
     }
 }
 
+// A ball that comes to rest short of the net ends there: the nets have no fielders, so struck or
+// not it is a dot, nothing is counted and the next delivery follows. In a match the fielders deal
+// with a struck ball at rest; the ball leaves it alone.
+TEST_F(BallEndingTest, ABallAtRestShortOfTheNetBringsTheNextDelivery) {
+    struct Case {
+        const char* what;
+        MenuManger::GAMEMODE mode;
+        bool struck;
+        bool nextDelivery;
+    };
+    const Case cases[] = {
+        {"struck, in the nets", MenuManger::GAMEMODE::NETPRACTICE, true, true},
+        {"died on the pitch, in the nets", MenuManger::GAMEMODE::NETPRACTICE, false, true},
+        {"struck, in a match", MenuManger::GAMEMODE::BEAT, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        menu->mode = c.mode;
+        gm->ballno = 0;
+        gm->flow.ended(outcomeOfCode(7));
+        launch({0, 0.036f, -2}, {0, 0, 0}, c.struck ? BS::moving : BS::throww, c.struck);
+        ball->rb->setIsKinematic(false);
+        int waited = 0;
+        while (splashCode(gm->flow.outcome()) == 7 && waited < 60 * 6) {
+            frames(1);
+            ++waited;
+        }
+        if (c.nextDelivery) {
+            // A second at rest, then the net's one-second pause before the bowler runs in.
+            EXPECT_GT(seconds(waited), 1.9f);
+            EXPECT_LT(seconds(waited), 3.5f);
+            EXPECT_EQ(splashCode(gm->flow.outcome()), -1) << "the next delivery is prepared";
+            EXPECT_EQ(ball->state, BS::idle);
+            EXPECT_FALSE(ball->gotHit);
+            EXPECT_EQ(gm->ballno, 0) << "the nets count no balls";
+        } else {
+            EXPECT_EQ(splashCode(gm->flow.outcome()), 7);
+            EXPECT_EQ(ball->state, BS::moving);
+        }
+    }
+}
+
 // The other things a ball can hit: the batsman's shoulder (a bouncer only), the boards and the
 // slow-down zones.
 TEST_F(BallEndingTest, SolidContactsSlowOrStopTheBall) {

@@ -173,6 +173,18 @@ TEST_F(GameManagerScoringTest, AWideCountsNoBallAndCreditsOnlyTheStriker) {
     EXPECT_EQ(gm.current, 1);
 }
 
+// The nets count no balls, whoever ends one: the overs text stays as the innings began.
+TEST_F(GameManagerScoringTest, NetPracticeCountsNoBall) {
+    GameManager& gm = loadMatch(GM::NETPRACTICE);
+    freshInnings(gm);
+    gm.ballno = 0;
+    gm.flow.ended(outcomeOfCode(5));
+    gm.addBall();
+    EXPECT_EQ(gm.ballno, 0);
+    EXPECT_EQ(gm.player1ball, 0);
+    EXPECT_EQ(card().entries[0].nOfballs, 0);
+}
+
 TEST_F(GameManagerScoringTest, RunsReachTheTotalThroughTheCutSceneAndTheBatsmanThroughTheUpdate) {
     GameManager& gm = loadMatch(GM::OFF);
     freshInnings(gm);
