@@ -2,6 +2,7 @@
 
 #include "engine/ui/Shape.h"
 #include "game/charts/ChartData.h"
+#include "game/match/GameManager.h"
 #include "game/record/BallBook.h"
 
 #include <algorithm>
@@ -96,7 +97,15 @@ void drawManhattan(engine::Shape& s, const MatchRecord& match) {
 } // namespace
 
 void MatchCharts::OnEnable() {
-    if (BallBook::instance) draw(BallBook::instance->match());
+    if (!BallBook::instance) return;
+    // The record takes the innings' length and target when the match is written up, which can be
+    // after its result panel opens: the match controller has them all along.
+    MatchRecord match = BallBook::instance->match();
+    if (const GameManager* gm = GameManager::instance) {
+        match.overs = gm->maxOver;
+        match.target = gm->target;
+    }
+    draw(match);
 }
 
 void MatchCharts::draw(const MatchRecord& match) {
