@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>
@@ -70,6 +71,15 @@ struct Builder {
             triangle(tex, node.clip, at(poly[0]), at(poly[i]), at(poly[i + 1]));
     }
 
+    void shape(const Shape& s, const UiNode& node) {
+        const Color tintWith = s.drawColor(node.alpha);
+        if (tintWith.a <= 0.0f) return;
+        ++plan.elements;
+        for (const Shape::Triangle& t : s.inRect(node.rect, tintWith))
+            triangle(nullptr, node.clip, corner(t.a, {0, 0}, t.color), corner(t.b, {0, 0}, t.color),
+                     corner(t.c, {0, 0}, t.color));
+    }
+
     void text(const Text& t, const UiNode& node) {
         Color c = t.drawColor(node.alpha);
         const bool caret = &t == caretText;
@@ -106,6 +116,8 @@ struct Builder {
             image(*img, node);
         else if (auto* txt = dynamic_cast<const Text*>(node.graphic))
             text(*txt, node);
+        else if (auto* drawing = dynamic_cast<const Shape*>(node.graphic))
+            shape(*drawing, node);
     }
 };
 } // namespace

@@ -32,6 +32,8 @@
 #include "game/presentation/LessonTable.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/TitorialManager.h"
+#include "game/rules/RealisticPlay.h"
+#include "game/rules/RealisticScoring.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -144,10 +146,17 @@ void Ball::bowledTest() {
     GameManager* gm = match();
     if (!gm || gm->isOut) return;
     if (distance > 0.5f && distance < 1.1f && state == BallState::throww && !gotHit && rand != 2 && rand != 3 &&
-        tutorial() == Tutorial::OFF) {
+        tutorial() == Tutorial::OFF && onStumpsLine()) {
         engine::TimeScale::hold(engine::TimeHold::SlowMotion, 0.2f);
         gm->playOut();
     }
+}
+
+bool Ball::onStumpsLine() const {
+    if (!RealisticScoring::on()) return true;
+    const GameObject* s = stumps();
+    return s && RealisticPlay::wouldHitStumps(transform().position(), velocity(), s->transform().position(),
+                                              RealisticNumbers::current());
 }
 
 Vector3 Ball::velocity() const { return rb ? rb->velocity() : Vector3::zero(); }
@@ -165,7 +174,10 @@ void Ball::apply(const DeliveryTable::Delivery& delivery) {
 }
 
 void Ball::getOffset() {
-    int d = engine::Random::Range(0, DeliveryTable::drawRange(match() ? match()->overno : 0));
+    const int range = DeliveryTable::drawRange(match() ? match()->overno : 0);
+    int d = engine::Random::Range(0, range);
+    if (RealisticScoring::on() && !GameManager::bowlingMode())
+        d = RealisticPlay::bowlerDraw(d, range, RealisticNumbers::current());
     if (const Lesson* lesson = LessonTable::find(tutorial())) d = lesson->draw;
     // With "TutorialManager" on, the first balls since the game started are easy ones. The batting
     // modes draw twice per ball, so the allowance is counted in half-balls.
@@ -197,6 +209,7 @@ Vector3 Ball::releaseVelocity() const {
 
 void Ball::throwBall() {
     firstTip = false;
+    judgedEnded_ = false;
     if (trail) trail->setEnabled(true);
     groundHit = false;
     transform().setPosition(initialPosition);
@@ -350,6 +363,7 @@ void Ball::newMove(int current) {
     if (shot.hit) {
         gotHit = true;
         if (shot.velocity) setVelocity(*shot.velocity);
+        if (!net && match() && RealisticScoring::on()) setVelocity(RealisticPlay::struck(*match(), *this, velocity()));
         if (casee == C::BEST && shot.cheer > 0.0f && (shot.cheerInNets || !net)) sixAndCheer(shot.cheer);
         if (shot.resetGround) Invoke(&Ball::ResetGroundBool, 0.25f);
         if (shot.shift) Invoke(&Ball::shift, 0.5f);
@@ -467,6 +481,10 @@ engine::Routine Ball::doboundary() {
     state = BallState::idle;
     gotHit = false;
     GameManager* gm = match();
+    if (gm && gm->flow.fate()) {
+        endAsJudged(nullptr);
+        co_return;
+    }
     if (gm) setActive(gm->UmpireCam, true);
     SoundManager* sound = SoundManager::instance;
     if (grounded) {
@@ -493,6 +511,10 @@ void Ball::pickUp() {
 }
 
 engine::Routine Ball::fielding(GameObject* picker) {
+    if (match() && match()->flow.fate()) {
+        endAsJudged(picker);
+        co_return;
+    }
     if (!groundHit) {
         // Taken on the full: caught.
         pickUp();

@@ -121,6 +121,9 @@ public:
     engine::Routine doboundary();
     // The fielder `picker` has the ball: caught, two runs, or stopped near the pitch.
     engine::Routine fielding(engine::GameObject* picker);
+    // Realistic scoring judged the stroke at contact: the fielder `picker` (none at the rope or in
+    // the keeper's gloves) has the ball, and the judged fate ends the delivery, once.
+    void endAsJudged(engine::GameObject* picker);
     // Net practice: the next delivery after the net stopped this one.
     void resetfornet();
     // The computer batsman picks its stroke for the delivery on its way (bowling modes).
@@ -140,6 +143,7 @@ private:
     void sixAndCheer(float volume);
     void playHitSound();
     void bowledTest();
+    bool onStumpsLine() const; // always, but under realistic scoring
     void hitShoulder();
     void gatherIfStopped();
     void restInNets(); // a ball at rest short of the net: the next practice delivery
@@ -147,4 +151,6 @@ private:
     engine::GameObject* stumps() const;
     engine::Vector3 approachVelocity_; // before this physics step, so before a bounce
     float stillSeconds_ = 0.0f; // an unstruck delivery has lain still this long
+    bool judgedEnded_ = false; // this delivery's judged fate has been played out
+    engine::Routine playJudged(engine::GameObject* picker);
 };

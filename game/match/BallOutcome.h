@@ -14,6 +14,7 @@ enum class BallOutcome : int32_t {
     Four = 4,
     DeadBall = 5,
     Six = 6, // also a dot ball fielded near the pitch
+    Three = 7, // three runs, run only under realistic scoring
 };
 
 constexpr int splashCode(BallOutcome outcome) { return static_cast<int>(outcome); }
@@ -22,4 +23,6 @@ constexpr BallOutcome outcomeOfCode(int code) { return static_cast<BallOutcome>(
 // Between balls: the tutorial's start, the next batsman, a delivery being prepared.
 constexpr bool betweenBalls(BallOutcome o) { return splashCode(o) >= -3 && splashCode(o) <= -1; }
 // A ball has ended: out, runs, a wide, a boundary or a dead ball.
-constexpr bool ballEnded(BallOutcome o) { return splashCode(o) >= 0 && splashCode(o) <= 6; }
+constexpr bool ballEnded(BallOutcome o) { return splashCode(o) >= 0 && splashCode(o) <= 7; }
+// The outcome that shows `runs` run between the wickets (code 3 is the wide's).
+constexpr BallOutcome outcomeOfRuns(int runs) { return runs == 3 ? BallOutcome::Three : outcomeOfCode(runs); }

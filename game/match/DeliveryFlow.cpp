@@ -10,7 +10,7 @@ constexpr int kNoRuns = -5;
 
 // The runs a cut-scene stands for, as ScoreCounter and UpdateScore take them; none for the scenes
 // that carry no score.
-std::optional<int> runsOf(CutManager::CutState scene) {
+std::optional<int> sceneRuns(CutManager::CutState scene) {
     using CS = CutManager::CutState;
     switch (scene) {
     case CS::BOWLERDISSIX:
@@ -25,6 +25,12 @@ std::optional<int> runsOf(CutManager::CutState scene) {
     }
 }
 } // namespace
+
+std::optional<int> DeliveryFlow::runsOf(CutManager::CutState scene) const {
+    const bool runners = scene == CutManager::CutState::RUNNER || scene == CutManager::CutState::FIELDERONE;
+    if (runners && fate_ && fate_->kind == ShotFate::Kind::Runs) return fate_->runs > 0 ? fate_->runs : kNoRuns;
+    return sceneRuns(scene);
+}
 
 void DeliveryFlow::cutSceneStarted(CutManager::CutState scene) {
     if (const std::optional<int> runs = runsOf(scene)) match_.ScoreCounter(*runs);

@@ -1,6 +1,9 @@
 #pragma once
 #include "game/match/BallOutcome.h"
 #include "game/presentation/CutManager.h"
+#include "game/rules/ShotFate.h"
+
+#include <optional>
 
 class GameManager;
 
@@ -26,12 +29,20 @@ public:
     BallOutcome lastSplashed() const { return lastSplashed_; }
     int splashes() const { return splashes_; }
 
-    void prepared() { outcome_ = BallOutcome::InPreparation; }
+    void prepared() {
+        outcome_ = BallOutcome::InPreparation;
+        fate_.reset();
+    }
     void ended(BallOutcome outcome) { outcome_ = outcome; }
     void splashed(BallOutcome outcome) {
         outcome_ = lastSplashed_ = outcome;
         ++splashes_;
     }
+    // With realistic scoring, what the struck ball was judged to be worth; it ends the ball
+    // whichever way the ball comes to rest, and the runners' scene scores its runs.
+    void decided(const ShotFate& fate) { fate_ = fate; }
+    const std::optional<ShotFate>& fate() const { return fate_; }
+
     // The runs a cut-scene stands for; scenes that carry no score change nothing.
     void cutSceneStarted(CutManager::CutState scene); // to the side's total
     void cutSceneEnded(CutManager::CutState scene); // to the striker, the card and the splash
@@ -41,4 +52,7 @@ private:
     BallOutcome outcome_ = BallOutcome::Out;
     BallOutcome lastSplashed_ = BallOutcome::InPreparation;
     int splashes_ = 0;
+    std::optional<ShotFate> fate_;
+
+    std::optional<int> runsOf(CutManager::CutState scene) const;
 };

@@ -39,6 +39,11 @@ void Fielder::OnTriggerEnter(engine::Collider& other) {
         body->setVelocity(Vector3::zero());
     }
     playAnimation(static_cast<int>(AnimState::idle));
+    // Under realistic scoring the stroke's worth was judged at contact.
+    if (GameManager::instance && GameManager::instance->flow.fate()) {
+        ball->endAsJudged(nullptr);
+        return;
+    }
     if (CutManager::instance) CutManager::instance->changeState(static_cast<int>(CutManager::CutState::RUNNER));
 }
 

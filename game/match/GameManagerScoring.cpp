@@ -199,7 +199,7 @@ void GameManager::UpdateScore(int n) {
                 GameConstants::saveFour(GameConstants::addSaturated(GameConstants::getFour(), 1));
             if (n != 0) {
                 if (MenuManger::instancee) MenuManger::instancee->mscore = score;
-                showSplash(flow.outcome() == BallOutcome::Wide ? BallOutcome::Wide : outcomeOfCode(n));
+                showSplash(flow.outcome() == BallOutcome::Wide ? BallOutcome::Wide : outcomeOfRuns(n));
                 if (current == 1) {
                     player2score += n;
                     if (board) entry(player2index).score += n;
@@ -224,7 +224,7 @@ void GameManager::UpdateScore(int n) {
             justball();
             setScoreText(); // the wicket shows with the ball that took it, not a ball later
             if (wiketno <= 9) setBatsmenLines();
-        } else if (n == 1) {
+        } else if (n == 1 || n == 3) {
             swapPlayer();
         }
         if (score >= target && mode() != GM::BEAT) {

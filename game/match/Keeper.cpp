@@ -56,6 +56,10 @@ void Keeper::take(Ball& ball) {
         setActive(gm->outcam, false);
         setActive(gm->UmpireCam, true);
         if (umpire) umpire->playAnimation(static_cast<int>(Umpire::AnimState::outt));
+    } else if (ball.gotHit && gm && gm->flow.fate()) {
+        // Realistic scoring judged the stroke at contact: the keeper only gathers it.
+        playAnimation(static_cast<int>(AnimState::catchh));
+        ball.endAsJudged(nullptr);
     } else if (!ball.gotHit || ball.groundHit) {
         if (gm && gm->swipeManager) gm->swipeManager->canSwipe = false;
         ball.showKeeperBall();

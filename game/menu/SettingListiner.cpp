@@ -7,19 +7,22 @@
 #include "game/core/MenuManger.h"
 #include "game/menu/MatchSceneLoader.h"
 #include "game/presentation/SoundManager.h"
+#include "game/rules/RealisticScoring.h"
 
 void SettingListiner::Awake() {
     exposeMessage("soundbtn", [this] { soundbtn(); });
     exposeMessage("musicbtn", [this] { musicbtn(); });
+    exposeMessage("realisticbtn", [this] { realisticbtn(); });
     exposeMessage("resetCup", [this] { resetCup(); });
     exposeMessage("playTitorial", [this] { playTitorial(); });
 }
 
 void SettingListiner::refresh() {
-    for (engine::GameObject* o : {son, soff, mon, moff})
+    for (engine::GameObject* o : {son, soff, mon, moff, ron, roff})
         if (o) o->SetActive(false);
     if (engine::GameObject* s = GameConstants::getSound() == 1 ? son : soff) s->SetActive(true);
     if (engine::GameObject* m = GameConstants::getMusic() == 1 ? mon : moff) m->SetActive(true);
+    if (engine::GameObject* r = RealisticScoring::on() ? ron : roff) r->SetActive(true);
 }
 
 void SettingListiner::soundbtn() {
@@ -29,6 +32,11 @@ void SettingListiner::soundbtn() {
 
 void SettingListiner::musicbtn() {
     SoundManager::toggleMusicSetting();
+    refresh();
+}
+
+void SettingListiner::realisticbtn() {
+    RealisticScoring::toggle();
     refresh();
 }
 

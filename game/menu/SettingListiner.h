@@ -7,16 +7,18 @@ class GameObject;
 }
 
 // The settings panel: the two audio switches (crosswise: "sound" is the music, "music" the
-// effects), the tournament reset and a replay of the tutorial.
+// effects), "Realistic scoring", the tournament reset and a replay of the tutorial.
 class SettingListiner : public engine::Behaviour, public MenuPanel {
 public:
     engine::GameObject *son = nullptr, *soff = nullptr, *mon = nullptr, *moff = nullptr;
+    engine::GameObject *ron = nullptr, *roff = nullptr;
 
     void Awake() override;
 
     void refresh() override;
     void soundbtn();
     void musicbtn();
+    void realisticbtn();
     void resetCup();
     void playTitorial();
 };

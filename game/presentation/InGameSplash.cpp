@@ -58,7 +58,7 @@ void InGameSplash::refresh() {
 }
 
 void InGameSplash::showPictures(int code) {
-    for (GameObject* o : {ss, s1, s2, s4, s6, s3, b1, b2, s0, train, start, next}) setActive(o, false);
+    for (GameObject* o : {ss, s1, s2, s7, s4, s6, s3, b1, b2, s0, train, start, next}) setActive(o, false);
     if (bg) bg->color = engine::Color::white();
     switch (code) {
     case 0:
@@ -69,8 +69,9 @@ void InGameSplash::showPictures(int code) {
     case 1:
     case 2:
     case 3:
+    case 7:
         setActive(b2, true);
-        setActive(code == 1 ? s1 : code == 2 ? s2 : s3, true);
+        setActive(code == 1 ? s1 : code == 2 ? s2 : code == 7 ? s7 : s3, true);
         break;
     case 4:
     case 6:

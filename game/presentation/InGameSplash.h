@@ -15,9 +15,9 @@ class InGameSplash : public engine::Behaviour, public MenuPanel {
 public:
     // Backdrops: b1 for boundaries, b2 for the rest
     engine::GameObject *b1 = nullptr, *b2 = nullptr;
-    // Result pictures: 1, 2, 4, 6 runs, WIDE (s3), a spare (ss), OUT (s0)
-    engine::GameObject *s1 = nullptr, *s2 = nullptr, *s4 = nullptr, *s6 = nullptr, *s3 = nullptr, *ss = nullptr,
-                       *s0 = nullptr;
+    // Result pictures: 1, 2, 3 (s7), 4, 6 runs, WIDE (s3), a spare (ss), OUT (s0)
+    engine::GameObject *s1 = nullptr, *s2 = nullptr, *s7 = nullptr, *s4 = nullptr, *s6 = nullptr, *s3 = nullptr,
+                       *ss = nullptr, *s0 = nullptr;
     // Captions: start of play, next batsman, tutorial match
     engine::GameObject *start = nullptr, *next = nullptr, *train = nullptr;
     engine::Image* bg = nullptr;

@@ -130,6 +130,8 @@ void wireSmallPanels(MenuManger& mm) {
     settings->soff = &at(s, "Card/soundbtn/soff");
     settings->mon = &at(s, "Card/musicbtn/mon");
     settings->moff = &at(s, "Card/musicbtn/moff");
+    settings->ron = &at(s, "Card/realisticbtn/ron");
+    settings->roff = &at(s, "Card/realisticbtn/roff");
 
     auto* stats = mm.StatsPanel->AddComponent<StatsListiner>();
     stats->win = get<engine::Text>(*mm.StatsPanel, "Card/win");

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
+#include "game/charts/MatchCharts.h"
 #include "game/core/MenuManger.h"
 #include "game/presentation/BeatPanel.h"
 #include "game/presentation/InGameSplash.h"
@@ -38,6 +40,7 @@ void wireSplash(GameObject& p) {
     s->b2 = &at(p, "b2");
     s->s1 = &at(p, "s1");
     s->s2 = &at(p, "s2");
+    s->s7 = &at(p, "s7");
     s->s4 = &at(p, "s4");
     s->s6 = &at(p, "s6");
     s->s3 = &at(p, "s3");
@@ -54,6 +57,15 @@ void wireOver(GameObject& p) {
     auto* o = p.AddComponent<OverCompletedInfoPanel>();
     o->totalScore = get<Text>(p, "Card/totalScore");
     o->totalOvers = get<Text>(p, "Card/totalOvers");
+}
+
+// The three charts under `p`'s "Charts" (at `path`), drawn each time the panel opens.
+void wireCharts(GameObject& p, const char* path) {
+    GameObject& c = at(p, path);
+    auto* charts = c.AddComponent<MatchCharts>();
+    charts->wagon = at(c, "WagonWheel").AddComponent<engine::Shape>();
+    charts->worm = at(c, "Worm").AddComponent<engine::Shape>();
+    charts->manhattan = at(c, "Manhattan").AddComponent<engine::Shape>();
 }
 
 void wireScoreBoard(GameObject& p) {
@@ -106,9 +118,12 @@ void MatchPanels::wire(MenuManger& mm, GameObject* canvas) {
     wireSplash(*mm.SplashPanel);
     wireOver(*mm.overPanel);
     wireScoreBoard(*mm.ScoreBoardPanel);
+    wireCharts(*mm.ScoreBoardPanel, "Charts");
     wireLastChance(*mm.LastChancePanel);
     wireWin(*mm.WinPanel);
+    wireCharts(*mm.WinPanel, "Card/Charts");
     wireWin(*mm.IPLTrophy);
     wireLost(*mm.LostPanel);
+    wireCharts(*mm.LostPanel, "Card/Charts");
     wireBeat(*mm.beatPanel);
 }

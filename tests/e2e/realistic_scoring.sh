@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# "Realistic scoring": the settings switch stores the setting and shows it; with it on, bot-played
+# quick matches reach their results with singles and threes run, boundaries rare, wides from the
+# computer bowler and each ball's runs adding up to the score; with it off no key is written.
+set -euo pipefail
+bin="$1" dir="$2"
+rm -rf "$dir" && mkdir -p "$dir"
+export SDL_AUDIODRIVER=dummy
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cat >"$dir/switch.txt" <<'TXT'
+until MAINMENU 20
+wait 3
+click MainMenuPanel/Tabs/ExtraTab
+click MainMenuPanel/ModeContent/extraObject/SettingsButton
+until SETTING 5
+expect_text SettingPanel/Card/REALISTICLabel "Realistic scoring"
+click SettingPanel/Card/realisticbtn
+expect_pref RealisticScoring 1
+click SettingPanel/Card/realisticbtn
+expect_pref RealisticScoring 0
+click SettingPanel/Card/realisticbtn
+expect_pref RealisticScoring 1
+TXT
+"$bin" --headless --seed 1 --data-dir "$dir/data" --script "$dir/switch.txt" >"$dir/switch.out" 2>&1 ||
+  fail "the settings switch: $(tail -3 "$dir/switch.out")"
+
+"$bin" --headless --autoplay --seed 3 --matches 4 --match quick --overs 3 --skill 0.5 --data-dir "$dir/data" \
+  --report "$dir/real.json" >"$dir/real.out" 2>"$dir/real.log" || fail "realistic matches: $(tail -3 "$dir/real.log")"
+"$bin" --headless --autoplay --seed 3 --matches 1 --match quick --overs 1 --data-dir "$dir/plain" --dump-state \
+  >"$dir/plain.out" 2>"$dir/plain.log" || fail "a default match: $(tail -3 "$dir/plain.log")"
+grep -q '"RealisticScoring"' "$dir/plain.out" && fail "a default run stored the realistic setting"
+
+python3 - "$dir/real.json" <<'PY' || fail "the realistic matches do not score as cricket"
+import json, sys
+matches = json.load(open(sys.argv[1]))["matches"]
+assert len(matches) == 4, len(matches)
+balls = [b for m in matches for b in m["balls"]]
+for m in matches:
+    assert m["result"] in ("WIN", "LOST"), m["result"]
+    assert sum(b["runs"] for b in m["balls"]) == m["score"], m
+runs = [b["runs"] for b in balls if not b["wide"]]
+assert set(runs) <= {0, 1, 2, 3, 4, 6}, set(runs)
+assert runs.count(1) > 0, "no singles"
+boundaries = sum(r in (4, 6) for r in runs) / len(runs)
+assert boundaries < 0.3, boundaries
+for b in balls:
+    if b["wicket"] and b["hit"]:
+        assert b["runs"] == 0, b
+PY
+echo "realistic scoring ok"
