@@ -162,8 +162,7 @@ void MenuManger::Start() {
     if (instancee != this) return; // a copy on its way out
     setlevelValues();
     setupWorldcupLevels();
-    if (ScoreBoardPanel)
-        if (auto* board = ScoreBoardPanel->GetComponent<ScoreBoardMenu>()) board->refreshAllEntry();
+    refreshScorecard();
     show(LoadingPanel);
 
     if (GameConstants::GetRatedMainMenuPref() == 1)
@@ -225,6 +224,17 @@ void MenuManger::setPlayerNames() {
         myEnemyPlayerNames[k] = Names[k][static_cast<size_t>(engine::Random::Range(0, 3))];
         myTeamPlayerNames[k] = Names[k][static_cast<size_t>(engine::Random::Range(4, 7))];
     }
+}
+
+void MenuManger::useWorldCupTeams() {
+    setLeague(1);
+    setEnemyLeague(1);
+    setPlayerNames();
+}
+
+void MenuManger::refreshScorecard() {
+    if (ScoreBoardPanel)
+        if (auto* board = ScoreBoardPanel->GetComponent<ScoreBoardMenu>()) board->refreshAllEntry();
 }
 
 void MenuManger::setlevelValues() {

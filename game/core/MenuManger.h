@@ -193,6 +193,10 @@ public:
     void setLeague(int i);
     void setEnemyLeague(int i);
     void setPlayerNames();
+    // Both sides from the world-cup list, with new batting orders.
+    void useWorldCupTeams();
+    // Redraws the scorecard's rows with the player's side's names.
+    void refreshScorecard();
     void setlevelValues();
     void setupWorldcupLevels();
     void setUnfirom(int target, int kitnumber, int type);

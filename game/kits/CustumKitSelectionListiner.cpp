@@ -10,7 +10,6 @@
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/kits/KitSelection.h"
-#include "game/presentation/ScoreBoardMenu.h"
 
 using GM = MenuManger::GAMEMODE;
 
@@ -43,11 +42,8 @@ void CustumKitSelectionListiner::Awake() {
 void CustumKitSelectionListiner::refresh() {
     MenuManger* mm = MenuManger::instancee;
     if (!mm) return;
-    mm->setLeague(1);
-    mm->setEnemyLeague(1);
-    mm->setPlayerNames();
-    if (mm->ScoreBoardPanel)
-        if (auto* board = mm->ScoreBoardPanel->GetComponent<ScoreBoardMenu>()) board->refreshAllEntry();
+    mm->useWorldCupTeams();
+    mm->refreshScorecard();
     if (myteamname) myteamname->text = mm->MyTeam ? mm->MyTeam->name : "---";
     const int t = team();
     for (size_t i = 0; i < myteams.size(); ++i)

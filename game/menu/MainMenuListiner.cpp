@@ -269,28 +269,21 @@ void MainMenuListiner::tutorialOn() {
 
 void MainMenuListiner::btn_quick() { switchTo(MS::QUICK); }
 
-void MainMenuListiner::btn_worldcup() {
+void MainMenuListiner::openCup() {
     tutorialOff();
     GameConstants::boundaryCount = 0;
-    if (MenuManger* mm = menu()) {
-        mm->setLeague(1);
-        mm->setEnemyLeague(1);
-        mm->setPlayerNames();
-    }
+    if (MenuManger* mm = menu()) mm->useWorldCupTeams();
     scorecardReset();
+}
+
+void MainMenuListiner::btn_worldcup() {
+    openCup();
     setHigherMode(GM::WORLDCUP);
     switchTo(MS::WORLDCUPLEVELS);
 }
 
 void MainMenuListiner::btn_league() {
-    tutorialOff();
-    GameConstants::boundaryCount = 0;
-    if (MenuManger* mm = menu()) {
-        mm->setLeague(1);
-        mm->setEnemyLeague(1);
-        mm->setPlayerNames();
-    }
-    scorecardReset();
+    openCup();
     switchTo(MS::IPLTEAMSELECTION);
 }
 

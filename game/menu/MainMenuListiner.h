@@ -119,6 +119,8 @@ private:
     static void scorecardReset(bool computerNames = false);
     static void tutorialOff();
     static void tutorialOn();
+    // The World Cup and the league open alike: past the tutorial, world-cup sides, a fresh scorecard.
+    void openCup();
     static ModeButtonPulse* pulseOf(engine::Button* b);
 
     std::vector<engine::Vector2> slotPositions_; // where display positions 0..4 sit

@@ -3,7 +3,6 @@
 #include "game/core/GameConstants.h"
 #include "game/modes/TeamChoiceKeys.h"
 #include "game/modes/TeamScreenControls.h"
-#include "game/presentation/ScoreBoardMenu.h"
 
 #include <algorithm>
 
@@ -82,11 +81,8 @@ void BestSelectionListiner::refresh() {
     MenuManger* mm = MenuManger::instancee;
     if (!mm) return;
     // Beat-your-best is played between world-cup teams.
-    mm->setLeague(1);
-    mm->setEnemyLeague(1);
-    mm->setPlayerNames();
-    if (mm->ScoreBoardPanel)
-        if (auto* board = mm->ScoreBoardPanel->GetComponent<ScoreBoardMenu>()) board->refreshAllEntry();
+    mm->useWorldCupTeams();
+    mm->refreshScorecard();
     setText(myteamname, mm->MyTeam ? mm->MyTeam->name : "---");
     setText(enemyTeamname, mm->EnemyTeam ? mm->EnemyTeam->name : "---");
 

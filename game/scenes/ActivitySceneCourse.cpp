@@ -15,6 +15,7 @@
 #include "game/activity/RunnerMovement.h"
 #include "game/scenes/CutSceneKit.h"
 #include "game/scenes/FigureBuilder.h"
+#include "game/scenes/SceneColliders.h"
 
 #include <map>
 #include <memory>
@@ -39,13 +40,7 @@ std::shared_ptr<engine::Material> colour(const std::string& name, Color c) {
     return m;
 }
 
-engine::BoxCollider* box(GameObject* g, Vector3 size, Vector3 centre = Vector3::zero(), bool trigger = false) {
-    auto* b = g->AddComponent<engine::BoxCollider>();
-    b->setSize(size);
-    b->setCenter(centre);
-    b->setIsTrigger(trigger);
-    return b;
-}
+using SceneColliders::box;
 
 void draw(GameObject* g, std::shared_ptr<engine::Mesh> mesh, const std::string& material, Color c,
           Vector3 offset = Vector3::zero()) {

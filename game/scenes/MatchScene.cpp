@@ -35,6 +35,7 @@
 #include "game/scenes/FigureBuilder.h"
 #include "game/scenes/MatchCameras.h"
 #include "game/scenes/MatchFigures.h"
+#include "game/scenes/SceneColliders.h"
 #include "game/scenes/SceneLayers.h"
 #include "game/scenes/StadiumDressing.h"
 
@@ -66,13 +67,7 @@ std::shared_ptr<engine::Material> colour(const std::string& name, engine::Color 
     return m;
 }
 
-engine::BoxCollider* box(GameObject* g, Vector3 size, Vector3 centre = Vector3::zero(), bool trigger = false) {
-    auto* b = g->AddComponent<engine::BoxCollider>();
-    b->setSize(size);
-    b->setCenter(centre);
-    b->setIsTrigger(trigger);
-    return b;
-}
+using SceneColliders::box;
 
 // The field the ball bounces and rolls on, the box that tells whether a struck ball has touched it,
 // and the boundary it leaves for four or six.

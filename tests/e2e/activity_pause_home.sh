@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # A player's hand on the warm-up's controls: the pause panel stops play and resumes it, restart goes back to the first task, and home leaves for
 # the main menu with the task count reset.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 cat >"$dir/script.txt" <<'TXT'
 wait 1
 click ActivityHud/PauseButton

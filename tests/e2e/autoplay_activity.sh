@@ -3,11 +3,7 @@
 # tasks: every run ends on the start-the-match card with the started key of each task it went
 # through (and of the card), and no task left half-done.
 # Two runs with the same seed end in the same state line.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 
 play() { # name, then the options
   local name="$1"; shift

@@ -3,11 +3,7 @@
 # and a bowling match (lost) each end on their result panel, the per-ball lines add up to the
 # result line and the panel has paid and counted the result; two runs with the same seed play the
 # same balls and end in the same state.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 
 play() { # name, then the match options
   local name="$1"; shift

@@ -4,11 +4,7 @@
 # store agrees with what was played (wins pay 20 coins; quick-match losses count in "myMatchLose",
 # while "myMatchWin" counts only level wins; every four and six of the ball lines is in "four"
 # and "six").
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 
 start=$SECONDS
 "$bin" --headless --autoplay --matches 100 --seed 7 --data-dir "$dir/data" --dump-state >"$dir/out.txt" 2>"$dir/log.txt" ||

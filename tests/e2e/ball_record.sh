@@ -4,11 +4,7 @@
 # its over, delivery, stroke, runs and wicket, the balls add up to the match's score, and the
 # totals add up the balls. The stats panel shows the same totals after a restart, a replay of a
 # recorded match reports the same balls, and a run without matches reports none.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 
 "$bin" --headless --frames 2 --data-dir "$dir/empty" --report "$dir/empty.json" >/dev/null 2>&1 || fail "empty report"
 python3 -c "import json,sys; d=json.load(open(sys.argv[1])); assert d['matches']==[] and d['totals']['balls']==0, d" \

@@ -5,13 +5,7 @@
 # mode, the two teams the screen showed and the kit. A new player's
 # beat-your-best (from the command line, its button being locked) goes through the same screen
 # into the tutorial match, in BEAT mode under the net-practice umbrella.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# Prints the last state line's field `$1` (a Python expression over d).
-field() { python3 -c "import json,sys; d=json.loads(sys.stdin.read().strip().splitlines()[-1]); print(eval(sys.argv[1]))" "$1"; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 
 # A player who has finished the tutorial and put away the batting help.
 printf 'wait 1\nset_pref TutorialManager 1\nset_pref Tutorial 1\n' >"$dir/setup.txt"

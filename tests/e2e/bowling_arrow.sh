@@ -2,10 +2,7 @@
 # A bowling match through the real binary, headless: once the match waits for the bowl button the
 # arrow sweeps the bowling slider a step every frame, and the bowl button bowls the delivery whose
 # zone is under the arrow at the press. Three balls are bowled at different moments of the sweep.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/support/prelude.sh" "$@"
 
 {
   echo "wait 3"

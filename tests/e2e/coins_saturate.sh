@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # A bot-won quick match credits 20 coins to a stored balance: a full balance stays full instead of
 # wrapping negative, and a negative (damaged) balance counts as none.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 
 # stored balance -> balance after one win
 cases=("2147483647 2147483647" "2147483630 2147483647" "-2147483629 20" "0 20")

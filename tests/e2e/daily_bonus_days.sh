@@ -2,11 +2,7 @@
 # The daily gifts over four launches of the game on one store: each day the next gift pays once
 # (an earlier gift pays nothing again), the fourth stays open and pays again. The gifts are
 # taken in order with no clock in between, so the stored times of the wheel play no part.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 data="$dir/data"
 
 # day: gift to claim, a gift already taken, balance before, balance after

@@ -2,11 +2,7 @@
 # The league from the main menu: a franchise chosen and the quarter-finals drawn by clicks, the
 # player's quarter-final walked to its match; then a knock-out round played by the bot and won,
 # whose next draws the semi-finals with the player against a side of the second quarter-final.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 
 cat >"$dir/walk.txt" <<'S'
 wait 1

@@ -3,12 +3,7 @@
 # game cannot write: each beat-your-best start logs what is wrong with which file, the side bats
 # with a full line-up, and the store ends as it does with the file intact (the unwritable folder:
 # as it was before the run).
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
-field() { python3 -c "import json,sys; d=json.loads(sys.stdin.read().strip().splitlines()[-1]); print(eval(sys.argv[1]))" "$1"; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 # Runs the command line's beat-your-best on data folder $1; the state line goes to $1.out.
 play() {
   "$bin" --headless --seed 3 --data-dir "$1" --match beat --seconds 40 --dump-state >"$1.out" 2>"$1.log" ||

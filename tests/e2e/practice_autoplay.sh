@@ -3,11 +3,7 @@
 # the lessons a new player's beat-your-best sends him to. It swipes as the hand and arrow show,
 # so the four lessons come in their order, and the run ends with a result. The nets count no
 # balls, and every ball there ends, however short of the net it stops.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 
 for mode in netpractice beat; do
     out="$dir/$mode.out"

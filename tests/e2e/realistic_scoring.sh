@@ -2,11 +2,7 @@
 # "Realistic scoring": the settings switch stores the setting and shows it; with it on, bot-played
 # quick matches reach their results with singles and threes run, boundaries rare, wides from the
 # computer bowler and each ball's runs adding up to the score; with it off no key is written.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 
 cat >"$dir/switch.txt" <<'TXT'
 until MAINMENU 20

@@ -2,11 +2,7 @@
 # Values the program cannot use end the run before it starts: status 2 and one line naming the
 # option, or the script's line. A script from another editor (byte-order mark, CRLF) runs; one that
 # is not text is refused without its bytes reaching the terminal.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 passed=0
 
 # arguments | what the complaint names

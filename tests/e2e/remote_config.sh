@@ -2,11 +2,7 @@
 # Remote configuration and analytics through the real binary, headless: a remote document changes the
 # easy-ball allowance and the main menu's button order, a garbage one leaves the defaults with one
 # warning, a missing one stops the start, and a bot's quick match leaves its events in analytics.jsonl.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 state() { grep '^{' | head -1; }
 field() { python3 -c "import json,sys; d=json.loads(sys.stdin.read()); print(eval(sys.argv[1]))" "$1"; }
 

@@ -2,11 +2,7 @@
 # Watching the last ball again from the over panel changes nothing in the match: the batting
 # script played with a replay at the end of the first over ends in the same state, ball for ball,
 # as the script played straight through.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 here="$(cd "$(dirname "$0")" && pwd)"
 plain="$here/quick_match_batting.txt"
 grep -q '^click overPanel/Card/ContinueButton$' "$plain" || fail "the batting script no longer stops at the over panel"

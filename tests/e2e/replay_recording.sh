@@ -3,11 +3,7 @@
 # again from their files alone, headless, to the same state line (the replay checks it too), even
 # into a folder whose store says otherwise. A damaged file, one cut short and one that is no
 # recording exit 2 with their reason and leave the folder they were given untouched.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 state() { tail -1 "$1"; }

@@ -2,12 +2,7 @@
 # The real binary, headless: the first run reaches the menu with its first-run keys, a second run on
 # the same folder keeps every key, a garbage database is moved aside and the game still starts, and
 # bad input (a script line that does not parse, a folder that cannot be made) fails with a message.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
-field() { python3 -c "import json,sys; d=json.loads(sys.stdin.read().strip().splitlines()[-1]); print(eval(sys.argv[1]))" "$1"; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 
 first=$("$bin" --headless --seconds 12 --data-dir "$dir/a" --dump-state 2>/dev/null)
 [ "$(echo "$first" | field 'd["scene"]')" = MainMenu ] || fail "scene: $first"

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # SIGTERM and SIGINT end a headless bot run as its end would: status 0, the bot's summary, the
 # state line, and a store that holds exactly what that state line printed.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 
 for sig in TERM INT; do
     data="$dir/data-$sig" out="$dir/$sig.out" log="$dir/$sig.log"

@@ -2,12 +2,7 @@
 # The tournament by clicks for a team outside its six: the main menu's tournament button asks
 # for the team first, the carousel changes it, the VS screen shows the stage and its play
 # button starts the match, which reaches its first delivery with the chosen team in the store.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
-field() { python3 -c "import json,sys; d=json.loads(sys.stdin.read().strip().splitlines()[-1]); print(eval(sys.argv[1]))" "$1"; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 
 # A player past the tutorial and its batting help, whose quick matches were played with team 1.
 printf 'wait 1\nset_pref TutorialManager 1\nset_pref Tutorial 1\nset_pref mySelectedTeam 1\n' >"$dir/setup.txt"

@@ -2,11 +2,7 @@
 # The prize wheel with seed 1: the first-run spin turns the wheel to its drawn prize, the prize
 # is shown and its coins credited; the wheel then waits 20 minutes of the device's clock, which
 # a stored spin time 21 minutes old ends, while a time ahead of the clock does not.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 data="$dir/data"
 run() {
     "$bin" --headless --seed 1 --data-dir "$data" --script "$1" >"$1.out" 2>"$1.log" ||

@@ -2,11 +2,7 @@
 # The World Cup from the main menu: the first fixture walked by clicks to its match, then played
 # by the bot once won and once lost, each moving the cup's keys as a player's result would; the
 # fixture list afterwards, and the semi-final reached with five group wins and refused with four.
-set -euo pipefail
-bin="$1" dir="$2"
-rm -rf "$dir" && mkdir -p "$dir"
-export SDL_AUDIODRIVER=dummy
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/support/prelude.sh" "$@"
 
 run() { # data folder, script, then more options
   local data="$1" script="$2"; shift 2

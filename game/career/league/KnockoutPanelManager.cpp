@@ -275,14 +275,7 @@ void KnockoutPanelManager::drawSemiFinals() {
         IPL& tie = semiFinal_IPL[t];
         openTie(tie, Stage::Semi);
         if (t == 0) {
-            // The player meets the winner of the second quarter-final.
-            dressSide(true, q.empty() ? selectedTeam : q[0]);
-            saveSlot(Stage::Semi, 0, selectedTeam);
-            showSide(tie, 1, selectedTeam);
-            const int theirs = pick(q, 2, 4);
-            dressSide(false, theirs);
-            showSide(tie, 2, theirs);
-            saveSlot(Stage::Semi, 1, theirs);
+            seatPlayer(tie, Stage::Semi, q);
         } else {
             const int one = pick(q, 4, 6), two = pick(q, 6, 8);
             showSide(tie, 1, one);
@@ -301,13 +294,17 @@ void KnockoutPanelManager::drawFinal() {
     if (final_IPL.empty()) return;
     IPL& tie = final_IPL.front();
     openTie(tie, Stage::Final);
-    // The player meets the winner of the second semi-final.
-    dressSide(true, s.empty() ? selectedTeam : s[0]);
-    saveSlot(Stage::Final, 0, selectedTeam);
+    seatPlayer(tie, Stage::Final, s);
+    resetCursors();
+}
+
+void KnockoutPanelManager::seatPlayer(IPL& tie, Stage stage, const std::vector<int>& previous) {
+    // The player meets the winner of the second tie of the round before.
+    dressSide(true, previous.empty() ? selectedTeam : previous[0]);
+    saveSlot(stage, 0, selectedTeam);
     showSide(tie, 1, selectedTeam);
-    const int theirs = pick(s, 2, 4);
+    const int theirs = pick(previous, 2, 4);
     dressSide(false, theirs);
     showSide(tie, 2, theirs);
-    saveSlot(Stage::Final, 1, theirs);
-    resetCursors();
+    saveSlot(stage, 1, theirs);
 }
