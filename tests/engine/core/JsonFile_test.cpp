@@ -1,3 +1,4 @@
+#include "../../support/ScratchPath.h"
 #include "engine/core/AssetFile.h"
 #include "engine/core/JsonFile.h"
 
@@ -75,7 +76,7 @@ TEST(JsonFile, OptionalFieldsFallBackOnlyWhenAbsent) {
 TEST(AssetFile, ReadsUnderTheAssetFolderAndNamesAMissingFile) {
     const std::string services = engine::AssetFile::read(engine::AssetFile::path("config/services.json"));
     EXPECT_THAT(services, HasSubstr("{"));
-    const auto tmp = std::filesystem::temp_directory_path() / "cricket_assetfile_test.bin";
+    const auto tmp = scratchPath("cricket_assetfile_test.bin");
     {
         std::ofstream out(tmp, std::ios::binary);
         out << std::string("a\0b\nc", 5);

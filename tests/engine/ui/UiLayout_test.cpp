@@ -1,3 +1,4 @@
+#include "../../support/ScratchPath.h"
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -53,7 +54,7 @@ const char* kPanel = R"({
 class UiLayoutTest : public UiTest {
 protected:
     std::filesystem::path write(const std::string& name, const std::string& text) {
-        std::filesystem::path p = std::filesystem::temp_directory_path() / name;
+        std::filesystem::path p = scratchPath(name);
         std::ofstream(p) << text;
         files.push_back(p);
         return p;

@@ -1,3 +1,4 @@
+#include "../../support/ScratchPath.h"
 #include "engine/core/JsonFile.h"
 #include "game/match/DeliveryTable.h"
 #include "game/match/OutcomeTable.h"
@@ -225,7 +226,7 @@ namespace {
 class BrokenTuning : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / "cricket_tuning_test";
+        dir = scratchPath("cricket_tuning_test");
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

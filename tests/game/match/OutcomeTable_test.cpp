@@ -1,3 +1,4 @@
+#include "../../support/ScratchPath.h"
 #include "game/match/OutcomeTable.h"
 
 #include "game/match/TuningNames.h"
@@ -34,7 +35,7 @@ TEST(OutcomeTable, EveryCellIsReadAtItsDeliveryAndStroke) {
         text += "}";
     }
     text += "}";
-    const auto file = std::filesystem::temp_directory_path() / "cricket_outcomes_test.json";
+    const auto file = scratchPath("cricket_outcomes_test.json");
     std::ofstream(file) << text;
     OutcomeTable::load(file);
     std::filesystem::remove(file);

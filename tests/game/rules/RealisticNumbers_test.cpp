@@ -1,3 +1,4 @@
+#include "../../support/ScratchPath.h"
 #include "game/rules/RealisticNumbers.h"
 
 #include "engine/core/JsonFile.h"
@@ -11,7 +12,7 @@
 namespace {
 
 std::filesystem::path writeRules(const std::string& text) {
-    const auto file = std::filesystem::temp_directory_path() / "cricket_realistic_rules_test.json";
+    const auto file = scratchPath("cricket_realistic_rules_test.json");
     std::ofstream(file) << text;
     return file;
 }
