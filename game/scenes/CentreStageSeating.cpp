@@ -56,6 +56,8 @@ CentreStage& CentreStageSeating::build(const CutManager& cuts, const EffectContr
                               cuts.batout, cuts.bowlerDisSIX, cuts.bowlerDisfour, cuts.cheerleader, cuts.FakeOneFielder,
                               cuts.Runners, cuts.HandShake, cuts.PlayerSweat})
         stage.seat(captionOf(scene), Rank::Caption);
+    // The dismissed batsman's card sits low on the left, where the timing meter is.
+    stage.seat(cuts.oldDetail, Rank::Caption);
 
     if (const MenuManger* mm = MenuManger::instancee) {
         stage.seat(mm->SplashPanel, Rank::Splash, splashSaying);
@@ -65,7 +67,7 @@ CentreStage& CentreStageSeating::build(const CutManager& cuts, const EffectContr
     // The score box and the live score line, found on the HUD panel itself: the HUD component
     // finds its own objects only once it wakes.
     if (const MenuManger* mm = MenuManger::instancee; mm && mm->HUDPanel)
-        for (const char* path : {"fullHud", "liveScore"})
+        for (const char* path : {"fullHud", "liveScore", "batingSlider", "bowlingSlider", "justbuttonHud"})
             if (engine::Transform* t = mm->HUDPanel->transform().Find(path)) stage.seat(&t->gameObject(), Rank::Hud);
     return stage;
 }

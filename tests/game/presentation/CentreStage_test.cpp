@@ -115,3 +115,20 @@ TEST_F(CentreStageTest, LeavingTheMatchShowsEveryTenantAgain) {
         }
     }
 }
+
+// In view is not forced to full strength: a banner still pops in and fades away on its own.
+TEST_F(CentreStageTest, ABannerInViewStillFadesAway) {
+    start();
+    auto seen = [this] {
+        float a = 1.0f;
+        for (const auto& c : fx->rec->components())
+            if (auto* g = dynamic_cast<engine::CanvasGroup*>(c.get())) a *= g->alpha;
+        return a;
+    };
+    fx->changeEffectState(ES::START);
+    frames(30);
+    EXPECT_EQ(stage->inView(), fx->rec);
+    EXPECT_GT(seen(), 0.9f);
+    frames(600);
+    EXPECT_EQ(seen(), 0.0f);
+}
