@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SwipeArea.h"
@@ -224,6 +225,7 @@ public:
         if (const json* c = p.get("slider")) slider(*obj, Props(*this, *c, p.at("slider")));
         if (const json* c = p.get("inputField")) inputField(*obj, Props(*this, *c, p.at("inputField")));
         if (const json* c = p.get("scrollRect")) scrollRect(*obj, Props(*this, *c, p.at("scrollRect")));
+        if (const json* c = p.get("row")) row(*obj, Props(*this, *c, p.at("row")));
 
         if (const json* kids = p.get("children")) {
             if (!kids->is_array()) fail(p.at("children"), "must be an array of nodes");
@@ -274,6 +276,24 @@ private:
     void canvas(GameObject& obj, Props p) {
         obj.AddComponent<Canvas>()->sortingOrder = p.integer("sortingOrder", 0);
         p.finish("property");
+    }
+
+    void row(GameObject& obj, Props p) {
+        auto* r = obj.AddComponent<RowLayout>();
+        r->spacing = p.number("spacing", r->spacing);
+        if (const json* items = p.get("items")) {
+            if (!items->is_array()) fail(p.at("items"), "must be an array of child names");
+            for (const json& item : *items) {
+                if (!item.is_string()) fail(p.at("items"), "must be an array of child names");
+                r->items.push_back(item.get<std::string>());
+            }
+        }
+        p.finish("property");
+        bindings_.push_back([this, r, where = p.at("items")] {
+            for (const std::string& name : r->items)
+                if (!r->transform().Find(name)) fail(where, "no child '" + name + "' to place in the row");
+            r->arrange();
+        });
     }
 
     void canvasGroup(GameObject& obj, Props p) {

@@ -33,6 +33,7 @@ struct UiLayoutError : std::runtime_error {
 //   "inputField": {<selectable>, text, characterLimit, textComponent: path, placeholder: path,
 //                  onEndEdit: message}
 //   "scrollRect": {content: path, viewport: path, horizontal, vertical}
+//   "row": {items: [child names], spacing}: the shown ones centred side by side
 //   "swipeArea": {}
 // <selectable>: interactable, transition: colorTint|none, colors: {normal, pressed, disabled},
 //   pressedScale, targetGraphic: path. Paths lead from the control's object to an object below it.

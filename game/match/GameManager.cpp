@@ -240,6 +240,12 @@ void GameManager::hideAllFake() {
 
 void GameManager::swapPlayer() { current = current == 0 ? 1 : 0; }
 
+bool GameManager::strikerIsSecond() const {
+    if (currenti == player2index && currenti != player1index) return true;
+    if (currenti == player1index) return false;
+    return current == 1; // a row neither batsman holds: the strike as it stands
+}
+
 void GameManager::setupUniforms(int) {
     if (MenuManger* mm = MenuManger::instancee) {
         mm->setLeague(GameConstants::getLeague());
@@ -416,7 +422,8 @@ void GameManager::addBall() {
         if (ballno == 6) changeMenuState(MenuManger::MenuState::OVER);
         if (auto* board = scoreBoard(); board && currenti >= 0 && currenti < static_cast<int>(board->entries.size()))
             ++board->entries[static_cast<size_t>(currenti)].nOfballs;
-        (current == 1 ? player2ball : player1ball) += 1;
+        // The ball belongs to who faced it: a single has already changed ends by now.
+        (strikerIsSecond() ? player2ball : player1ball) += 1;
     }
     setOverText();
     setBatsmenLines();

@@ -4,7 +4,6 @@
 #include "engine/image/Texture.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkyMaterial.h"
-#include "engine/image/Texture.h"
 #include "game/match/DeliveryFlow.h"
 
 #include <cstdint>
@@ -94,6 +93,8 @@ public:
     void TapButtonPressedOnTutorialPanel();
     void hideAllFake();
     void swapPlayer();
+    // Whether the batsman who faced this ball (the striker at its release) holds the second slot.
+    bool strikerIsSecond() const;
     void setupUniforms(int unused);
     void setupflag(int i);
 

@@ -200,7 +200,7 @@ void GameManager::UpdateScore(int n) {
             if (n != 0) {
                 if (MenuManger::instancee) MenuManger::instancee->mscore = score;
                 showSplash(flow.outcome() == BallOutcome::Wide ? BallOutcome::Wide : outcomeOfRuns(n));
-                if (current == 1) {
+                if (strikerIsSecond()) {
                     player2score += n;
                     if (board) entry(player2index).score += n;
                 } else {
@@ -213,9 +213,10 @@ void GameManager::UpdateScore(int n) {
         setBatsmenLines();
         if (n == 0) {
             requestCut(CS::BOWLERCELB);
-            int& slot = current == 1 ? player2index : player1index;
-            (current == 1 ? player2score : player1score) = 0;
-            (current == 1 ? player2ball : player1ball) = 0;
+            const bool second = strikerIsSecond();
+            int& slot = second ? player2index : player1index;
+            (second ? player2score : player1score) = 0;
+            (second ? player2ball : player1ball) = 0;
             if (board) {
                 ++entry(slot).nOfballs;
                 entry(slot).status = 1;

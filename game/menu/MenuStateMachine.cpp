@@ -5,6 +5,7 @@
 #include "engine/core/TimeScale.h"
 #include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
+#include "engine/ui/RowLayout.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
@@ -98,6 +99,8 @@ void MenuManger::refresh(GameObject* panel, PanelCall call) {
                                      e.what());
         }
     }
+    // Rows of buttons centre on what the screen has just chosen to show, before anyone presses.
+    for (engine::RowLayout* row : panel->GetComponentsInChildren<engine::RowLayout>()) row->arrange();
 }
 
 void MenuManger::setAlertText(const std::string& text) const {

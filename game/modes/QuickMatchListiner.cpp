@@ -18,8 +18,10 @@ using engine::Button;
 using engine::GameObject;
 
 namespace {
-const engine::Color kGreen{0, 1, 0, 1};
-const engine::Color kRed{1, 0, 0, 1};
+// The offered choices on pale green, the chosen one in gold: both on the game's palette, and the
+// dark labels read on either at well over 4.5:1.
+const engine::Color kOffered = engine::Color::rgb8(127, 212, 160);
+const engine::Color kChosen = engine::Color::rgb8(255, 213, 74);
 
 // The value a button carries in its object name.
 std::optional<int> valueOf(const GameObject& button) {
@@ -116,19 +118,19 @@ void QuickMatchListiner::refresh() {
         setMarkLabel(own, "You");
     }
 
-    for (Button* b : {o2, o6, o8, d1, d2, d3}) paint(b, kGreen);
+    for (Button* b : {o2, o6, o8, d1, d2, d3}) paint(b, kOffered);
     switch (GameConstants::getOver()) {
-    case 2: paint(o2, kRed); break;
-    case 6: paint(o6, kRed); break;
-    case 8: paint(o8, kRed); break;
+    case 2: paint(o2, kChosen); break;
+    case 6: paint(o6, kChosen); break;
+    case 8: paint(o8, kChosen); break;
     default: break;
     }
 
     if (GameConstants::getDifficulty() == 0) GameConstants::saveDifficulty(3);
     switch (GameConstants::getDifficulty()) {
-    case 1: paint(d3, kRed); break;
-    case 2: paint(d2, kRed); break;
-    case 3: paint(d1, kRed); break;
+    case 1: paint(d3, kChosen); break;
+    case 2: paint(d2, kChosen); break;
+    case 3: paint(d1, kChosen); break;
     default: break;
     }
 

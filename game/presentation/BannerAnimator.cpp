@@ -6,8 +6,8 @@
 #include "engine/ui/CanvasGroup.h"
 
 void BannerAnimator::Awake() {
-    group_ = GetComponent<engine::CanvasGroup>();
-    if (!group_) group_ = gameObject().AddComponent<engine::CanvasGroup>();
+    // A group of its own: others on the frame (the centre stage's hold) multiply with it.
+    group_ = gameObject().AddComponent<engine::CanvasGroup>();
     group_->blocksRaycasts = false; // a banner never takes a tap meant for the HUD
     restScale_ = transform().localScale;
 }

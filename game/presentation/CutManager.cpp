@@ -22,6 +22,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/TitorialManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -295,8 +296,9 @@ void CutManager::endScene() {
         closeAllCUt();
         if (GameManager* gm = match(); gm && menu() && menu()->SplashPanel)
             if (auto* splash = menu()->SplashPanel->GetComponent<InGameSplash>(); splash && splash->name)
-                if (const Entry* e = entry(gm->current ? gm->player2index : gm->player1index))
-                    splash->name->text = e->name;
+                // The newcomer holds the higher row: every wicket sends in the next batsman down
+                // the card, whichever end he takes after an over change.
+                if (const Entry* e = entry(std::max(gm->player1index, gm->player2index))) splash->name->text = e->name;
         showSplash(BallOutcome::NextBatsman);
         break;
     case CS::BATENTRACE:

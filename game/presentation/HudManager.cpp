@@ -17,6 +17,7 @@
 #include "game/core/ShowHide.h"
 #include "game/match/GameManager.h"
 #include "game/menu/MainMenuListiner.h"
+#include "game/presentation/ChaseLine.h"
 #include "game/presentation/CutManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/TitorialManager.h"
@@ -40,6 +41,13 @@ constexpr const char* kClosePicture = "hud/close";
 auto log() { return engine::Log::get("hud"); }
 
 GM mode() { return MenuManger::instancee ? MenuManger::instancee->mode : GM::OFF; }
+
+// The chase line stands in for a description line that the mode leaves as it is, in the modes
+// that chase a real target.
+bool showsChase(GM m) {
+    return m != GM::BEAT && m != GM::BOWLING && m != GM::LEVELS_BAT && m != GM::LEVELS_BALL && m != GM::NETPRACTICE &&
+           m != GM::LEVELMODE;
+}
 
 void write(engine::Text* t, const std::string& s) {
     if (t) t->text = s;
@@ -134,6 +142,9 @@ void HudManager::findObjects(GameObject& hud) {
     highScoreObject = object("fullHud/highScoreObject");
     highscore = text("fullHud/highScoreObject/highscore");
     discriptionObject = object("fullHud/discriptionObject");
+    chaseObject = object("fullHud/chaseObject");
+    chaseNeed = text("fullHud/chaseObject/need");
+    chaseRate = text("fullHud/chaseObject/rate");
 
     bar = object("bar");
     batingSlider = object("batingSlider");
@@ -206,6 +217,7 @@ void HudManager::setup() {
     setActive(targetObject, !beat);
     setActive(highScoreObject, beat);
     setActive(discriptionObject, described);
+    setActive(chaseObject, showsChase(m));
 
     const bool net = m == GM::NETPRACTICE;
     if (net) setActive(justbuttonHud, false);
@@ -214,6 +226,7 @@ void HudManager::setup() {
 
 void HudManager::setDescription() {
     setFlags();
+    writeChase();
     engine::Text* line = textChild(discriptionObject, 0);
     engine::Text* detail = textChild(discriptionObject, 1);
     const GM m = mode();
@@ -246,6 +259,14 @@ void HudManager::setDescription() {
         write(tempText, "Team: " + *name + "\nWickets Required: " + std::to_string(wickets) +
                             "\nOver Left: " + std::to_string(overs));
     }
+}
+
+void HudManager::writeChase() {
+    const GameManager* gm = GameManager::instance;
+    if (!gm || !showsChase(mode())) return;
+    const ChaseLine chase = ChaseLine::of(gm->target, gm->score, gm->maxOver, gm->overno, gm->ballno);
+    write(chaseNeed, chase.need);
+    write(chaseRate, chase.rate);
 }
 
 void HudManager::setupManager() {

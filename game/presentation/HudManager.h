@@ -31,6 +31,9 @@ public:
                  *overState = nullptr, *highscore = nullptr;
     engine::Image *myflag = nullptr, *enemyflag = nullptr;
     engine::GameObject *highScoreObject = nullptr, *targetObject = nullptr, *discriptionObject = nullptr;
+    // The chase (runs, balls and the rate asked) where the description line says nothing of it
+    engine::GameObject* chaseObject = nullptr;
+    engine::Text *chaseNeed = nullptr, *chaseRate = nullptr;
     engine::GameObject *fullHud = nullptr, *justbuttonHud = nullptr;
     engine::GameObject* loft = nullptr;
     engine::GameObject* Manager = nullptr;
@@ -89,4 +92,5 @@ private:
     void findObjects(engine::GameObject& hud);
     void setFlags();
     void fillBar();
+    void writeChase(); // the chase line, after every ball
 };

@@ -41,12 +41,13 @@ GameObject* cutCanvas(CutManager& cm, GameObject* root) {
 
     // The dismissed batsman's card: flag, name, runs(balls), in that child order.
     cm.oldDetail =
-        &uiImage("oldDetail", canvas, {0, 0}, {40, 40}, {820, 230}, Color{0.02f, 0.05f, 0.12f, 0.82f})->gameObject();
+        &uiImage("oldDetail", canvas, {0, 0}, {40, 40}, {820, 230}, Color{0.02f, 0.05f, 0.12f, 0.95f})->gameObject();
     uiImage("Flag", cm.oldDetail, {0, 0.5f}, {24, 0}, {210, 140}, Color::white());
     uiText("Name", cm.oldDetail, {0, 1}, {260, -30}, {540, 80}, "", 54, Color::white(),
            engine::Text::Alignment::MiddleLeft);
-    uiText("Score", cm.oldDetail, {0, 0}, {260, 30}, {540, 80}, "", 60, gold, engine::Text::Alignment::MiddleLeft);
-    uiText("OutLabel", cm.oldDetail, {1, 1}, {-24, -20}, {200, 70}, "OUT", 56, Color::rgb8(240, 70, 60),
+    uiText("Score", cm.oldDetail, {0, 0}, {260, 30}, {300, 80}, "", 60, gold, engine::Text::Alignment::MiddleLeft);
+    // OUT under the name, beside the score, so a long name never runs into it.
+    uiText("OutLabel", cm.oldDetail, {1, 0}, {-24, 35}, {200, 70}, "OUT", 56, Color::rgb8(255, 122, 104),
            engine::Text::Alignment::MiddleRight);
     return canvas;
 }
@@ -74,7 +75,7 @@ EffectControll* banners(GameObject* root) {
     fx->four = word(fx->sheild, "four", "FOUR", 170);
     fx->one = word(fx->sheild, "one", "1 RUN", 140, Color::white());
     fx->two = word(fx->sheild, "two", "2 RUNS", 130, Color::white());
-    fx->outt = word(fx->sheild, "outt", "OUT", 190, Color::rgb8(250, 80, 64));
+    fx->outt = word(fx->sheild, "outt", "OUT", 190, Color::rgb8(255, 122, 104)); // 5:1 on the face
     fx->wide = word(fx->sheild, "wide", "WIDE", 170, Color::white());
     fx->duck =
         &uiText("duck", fx->sheild, {0.5f, 0}, {0, 24}, {600, 70}, "ON A DUCK", 52, Color::white())->gameObject();

@@ -26,6 +26,7 @@
 #include "game/menu/AlertPanel.h"
 #include "game/menu/ExitPanelListiner.h"
 #include "game/menu/FirstMenuListiner.h"
+#include "game/menu/LockedModeCard.h"
 #include "game/menu/MainMenuHandler.h"
 #include "game/menu/MainMenuListiner.h"
 #include "game/menu/MenuBackKey.h"
@@ -67,8 +68,11 @@ void wireMainMenu(MenuManger& mm, GameObject& p, GameObject* editNamePanel) {
     l->modeSelected = &at(p, "Tabs/ModesTab/modeSelected");
     l->custumSelected = &at(p, "Tabs/CustomTab/custumSelected");
     l->extraSelected = &at(p, "Tabs/ExtraTab/extraSelected");
-    for (const char* name : {"LevelModeButton", "BeatButton", "WorldCupButton", "TournamentButton", "ChallengeButton"})
+    for (const char* name :
+         {"LevelModeButton", "BeatButton", "WorldCupButton", "TournamentButton", "ChallengeButton"}) {
         l->allModeBeforeSequence.push_back(get<Button>(p, std::string("ModeContent/ModeRow/") + name));
+        l->allModeBeforeSequence.back()->gameObject().AddComponent<LockedModeCard>();
+    }
     l->allModeAfterSequence = l->allModeBeforeSequence;
     l->trainingbtn = l->allModeBeforeSequence[0];
     l->beatyourbestbutton = l->allModeBeforeSequence[1];

@@ -30,6 +30,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/TitorialManager.h"
 #include "game/record/BallBook.h"
+#include "game/scenes/CentreStageSeating.h"
 #include "game/scenes/CutScenes.h"
 #include "game/scenes/FieldSetting.h"
 #include "game/scenes/FigureBuilder.h"
@@ -249,6 +250,7 @@ void MatchScene::build() {
     const MatchCameras::Objects cams = MatchCameras::build(nullptr, ballObject, ground.netCamera);
     const CutScenes::Objects cuts = CutScenes::build();
     HudManager::create();
+    if (cuts.cutManager && cuts.effectControll) CentreStageSeating::build(*cuts.cutManager, *cuts.effectControll);
     GameObject::Create("TitorialManager")->AddComponent<TitorialManager>();
 
     // The controller comes last, so every part it drives has started before its set-up runs.

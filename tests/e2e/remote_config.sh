@@ -25,8 +25,9 @@ ui=$(echo "$out" | grep '^\[' | tail -1)
 order=$(echo "$ui" | python3 -c "
 import json,sys
 row='Canvas/MainMenuPanel/ModeContent/ModeRow/'
+# the cards themselves, not the controls on them (a locked card's tap cover)
 print(' '.join(c['path'][len(row):] for c in json.loads(sys.stdin.read())
-               if c['path'].startswith(row) and c['kind']=='button'))")
+               if c['path'].startswith(row) and '/' not in c['path'][len(row):] and c['kind']=='button'))")
 [ "$order" = "ChallengeButton TournamentButton WorldCupButton BeatButton LevelModeButton" ] || fail "button order: $order"
 # The same document from the data folder, without the option.
 mkdir -p "$dir/f" && cp "$dir/good.json" "$dir/f/remote_config.json"

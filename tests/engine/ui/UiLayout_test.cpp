@@ -157,3 +157,37 @@ TEST_F(UiLayoutTest, LoadingAgainBuildsAnewAndFollowsChangedFiles) {
     ASSERT_EQ(changed->transform().childCount(), 1);
     EXPECT_EQ(changed->transform().GetChild(0)->gameObject().name, "B");
 }
+
+// A row of buttons stays centred on its card whichever of them a panel shows; a row naming a
+// child that is not there is a layout error.
+TEST_F(UiLayoutTest, ARowCentresTheButtonsThatAreShown) {
+    GameObject* card = UiLayout::load(write("row_card.json", R"({
+      "name": "Card", "rect": {"anchor": [0.5, 0.5], "size": [1600, 900]},
+      "row": {"items": ["A", "B", "C"], "spacing": 40},
+      "children": [
+        {"name": "A", "rect": {"anchor": [0.5, 0], "pos": [-999, 50], "size": [300, 150]}, "image": {}},
+        {"name": "B", "rect": {"anchor": [0.5, 0], "pos": [0, 50], "size": [200, 150]}, "image": {}},
+        {"name": "C", "rect": {"anchor": [0.5, 0], "pos": [999, 50], "size": [300, 150]}, "image": {}}
+      ]})"),
+                                      canvas());
+    auto x = [card](const char* name) {
+        return RectTransform::of(card->transform().Find(name)->gameObject()).worldRect().center().x;
+    };
+    auto y = [card](const char* name) {
+        return RectTransform::of(card->transform().Find(name)->gameObject()).worldRect().y;
+    };
+    // All three: 300 + 40 + 200 + 40 + 300 = 880 wide about the card's middle at 960.
+    EXPECT_FLOAT_EQ(x("A"), 960 - 440 + 150);
+    EXPECT_FLOAT_EQ(x("B"), 960);
+    EXPECT_FLOAT_EQ(x("C"), 960 + 440 - 150);
+    EXPECT_FLOAT_EQ(y("A"), y("B")) << "heights stay as authored";
+
+    card->transform().Find("C")->gameObject().SetActive(false);
+    frames(1);
+    // Two left: 300 + 40 + 200 = 540.
+    EXPECT_FLOAT_EQ(x("A"), 960 - 270 + 150);
+    EXPECT_FLOAT_EQ(x("B"), 960 + 270 - 100);
+
+    EXPECT_THAT(errorOf("row_bad.json", R"({"name": "Card", "row": {"items": ["Missing"]}})"),
+                HasSubstr("no child 'Missing'"));
+}

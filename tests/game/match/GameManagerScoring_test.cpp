@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <set>
+#include <utility>
 
 using GM = MenuManger::GAMEMODE;
 using CS = CutManager::CutState;
@@ -210,6 +211,30 @@ TEST_F(GameManagerScoringTest, RunsReachTheTotalThroughTheCutSceneAndTheBatsmanT
     EXPECT_EQ(gm.score, 8);
     EXPECT_EQ(gm.player1score, 8);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("six", 0), 0);
+}
+
+TEST_F(GameManagerScoringTest, RunsAndTheBallGoToTheBatsmanWhoFacedIt) {
+    GameManager& gm = loadMatch(GM::OFF);
+    freshInnings(gm);
+    gm.ballno = 0;
+    gm.target = 100;
+    const auto& names = MenuManger::instancee->myTeamPlayerNames;
+    ASSERT_GE(names.size(), 2u);
+    // A single: the strike changes inside the update, before the splash counts the ball.
+    gm.currenti = gm.player1index;
+    gm.ScoreCounter(1);
+    gm.UpdateScore(1);
+    // Then a four off the other batsman, who is now on strike at the release.
+    gm.currenti = gm.current == 1 ? gm.player2index : gm.player1index;
+    gm.ScoreCounter(4);
+    gm.UpdateScore(4);
+    EXPECT_EQ(gm.ballno, 2);
+    EXPECT_EQ(std::pair(gm.player1score, gm.player1ball), std::pair(1, 1));
+    EXPECT_EQ(std::pair(gm.player2score, gm.player2ball), std::pair(4, 1));
+    EXPECT_EQ(HudManager::instance->play1->text, names[0] + " 1(1)");
+    EXPECT_EQ(HudManager::instance->play2->text, names[1] + " 4(1)");
+    EXPECT_EQ(std::pair(card().entries[0].score, card().entries[0].nOfballs), std::pair(1, 1));
+    EXPECT_EQ(std::pair(card().entries[1].score, card().entries[1].nOfballs), std::pair(4, 1));
 }
 
 TEST_F(GameManagerScoringTest, AWicketSendsTheNextBatsmanInAndTheTenthEndsTheInnings) {

@@ -148,6 +148,40 @@ TEST_F(MainMenuTest, BeforeTheTutorialOnlyTheFirstModeIsOpenAndTheOthersLeadToPr
     EXPECT_FLOAT_EQ(l.trainingbtn->transform().localScale.x, 0.9f);
 }
 
+// A locked card wears a LOCKED badge, and a tap on it says why and how to open it instead of
+// doing nothing; an open card has neither.
+TEST_F(MainMenuTest, LockedCardsShowTheLockAndExplainOnATap) {
+    MenuManger& mm = loadMenu();
+    MainMenuListiner& l = listener(mm);
+    frames(1);
+    auto shown = [](engine::Button* b, const char* part) {
+        engine::Transform* t = b->transform().Find(part);
+        return t && t->gameObject().activeInHierarchy();
+    };
+    EXPECT_FALSE(shown(l.allModeBeforeSequence[0], "Lock"));
+    EXPECT_FALSE(shown(l.allModeBeforeSequence[0], "LockTap"));
+    for (size_t i = 1; i < 5; ++i) {
+        EXPECT_TRUE(shown(l.allModeBeforeSequence[i], "Lock")) << i;
+        EXPECT_TRUE(shown(l.allModeBeforeSequence[i], "LockTap")) << i;
+    }
+    ASSERT_TRUE(click(row + "WorldCupButton/LockTap"));
+    EXPECT_TRUE(mm.alertPanel->activeSelf());
+    const engine::Text* alert = nullptr;
+    for (engine::Text* t : mm.alertPanel->GetComponentsInChildren<engine::Text>())
+        if (t->text.find("LOCKED") != std::string::npos) alert = t;
+    ASSERT_NE(alert, nullptr);
+    EXPECT_NE(alert->text.find("first match"), std::string::npos) << alert->text;
+
+    // Once open, the badge and the cover go.
+    engine::PlayerPrefs::SetInt("TutorialManager", 1);
+    l.SetModesSelectionForTutorial();
+    frames(1);
+    for (engine::Button* b : l.allModeBeforeSequence) {
+        EXPECT_FALSE(shown(b, "Lock")) << b->gameObject().name;
+        EXPECT_FALSE(shown(b, "LockTap")) << b->gameObject().name;
+    }
+}
+
 TEST_F(MainMenuTest, TournamentOpensTheVsScreenOnlyForTournamentTeams) {
     const std::set<int> tournament = {0, 2, 4, 5, 8, 12};
     for (int team = 0; team <= 12; ++team) {

@@ -9,8 +9,8 @@ using engine::PlayerPrefs;
 using MS = MenuManger::MenuState;
 
 namespace {
-const engine::Color kGreen{0, 1, 0, 1};
-const engine::Color kRed{1, 0, 0, 1};
+const engine::Color kOffered = engine::Color::rgb8(127, 212, 160);
+const engine::Color kChosen = engine::Color::rgb8(255, 213, 74);
 
 class QuickMatchTest : public MenuScreenTest {
 protected:
@@ -35,13 +35,13 @@ protected:
         return out;
     }
     static engine::Color colour(Button* b) { return b->GetComponent<engine::Image>()->color; }
-    static std::vector<Button*> redOnes(std::initializer_list<Button*> buttons) {
+    static std::vector<Button*> chosenOnes(std::initializer_list<Button*> buttons) {
         std::vector<Button*> out;
         for (Button* b : buttons)
-            if (colour(b) == kRed)
+            if (colour(b) == kChosen)
                 out.push_back(b);
             else
-                EXPECT_EQ(colour(b), kGreen) << b->gameObject().name;
+                EXPECT_EQ(colour(b), kOffered) << b->gameObject().name;
         return out;
     }
 };
@@ -64,8 +64,8 @@ TEST_F(QuickMatchTest, ShowsBothSidesMarkedAndThePlayersTeamLockedForTheComputer
     }
     // Difficulty 0, written by every menu start, shows as 3.
     EXPECT_EQ(pref("DIFFICULTY"), 3);
-    EXPECT_EQ(redOnes({q->o2, q->o6, q->o8}), std::vector<Button*>{q->o2});
-    EXPECT_EQ(redOnes({q->d1, q->d2, q->d3}), std::vector<Button*>{q->d1});
+    EXPECT_EQ(chosenOnes({q->o2, q->o6, q->o8}), std::vector<Button*>{q->o2});
+    EXPECT_EQ(chosenOnes({q->d1, q->d2, q->d3}), std::vector<Button*>{q->d1});
 }
 
 TEST_F(QuickMatchTest, PressedButtonsStoreTheValueInTheirName) {
@@ -83,7 +83,7 @@ TEST_F(QuickMatchTest, PressedButtonsStoreTheValueInTheirName) {
 
     ASSERT_TRUE(click("quickPanel/Options/Overs/8"));
     EXPECT_EQ(pref("over"), 8);
-    EXPECT_EQ(redOnes({q->o2, q->o6, q->o8}), std::vector<Button*>{q->o8});
+    EXPECT_EQ(chosenOnes({q->o2, q->o6, q->o8}), std::vector<Button*>{q->o8});
 
     struct Case {
         const char* button;
@@ -94,7 +94,7 @@ TEST_F(QuickMatchTest, PressedButtonsStoreTheValueInTheirName) {
                           Case{"3", 3, &QuickMatchListiner::d1}}) {
         ASSERT_TRUE(click(std::string("quickPanel/Options/Difficulty/") + c.button));
         EXPECT_EQ(pref("DIFFICULTY"), c.difficulty);
-        EXPECT_EQ(redOnes({q->d1, q->d2, q->d3}), std::vector<Button*>{q->*c.red});
+        EXPECT_EQ(chosenOnes({q->d1, q->d2, q->d3}), std::vector<Button*>{q->*c.red});
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(QuickMatchTest, TheComputerNeverPlaysThePlayersTeam) {
 
 TEST_F(QuickMatchTest, AnOverCountWithoutAButtonLightsNone) {
     open({{"over", 4}});
-    EXPECT_TRUE(redOnes({q->o2, q->o6, q->o8}).empty());
+    EXPECT_TRUE(chosenOnes({q->o2, q->o6, q->o8}).empty());
 }
 
 TEST_F(QuickMatchTest, TournamentTeamNumbersBeyondTheButtonsDoNotBreakTheScreen) {

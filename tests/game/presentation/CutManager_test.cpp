@@ -1,6 +1,8 @@
 #include "CutScenesFixture.h"
+#include "game/presentation/InGameSplash.h"
 
 #include <functional>
+#include <tuple>
 
 using CS = CutManager::CutState;
 using ES = EffectControll::EffectState;
@@ -191,6 +193,26 @@ TEST_F(CutManagerTest, AWicketShowsTheOutCardUnlessTheMatchIsAlreadyDecided) {
     cm->skip();
     EXPECT_EQ(cm->state, CS::OFF);
     EXPECT_FALSE(shown(cm->batout));
+}
+
+// After a wicket the splash names the batsman walking in, also when the over changed ends with
+// the wicket and the strike now lies with the batsman already in.
+TEST_F(CutManagerTest, TheNextBatsmanSplashNamesTheNewcomer) {
+    mm->mode = GM::TOURNAMENT;
+    entry(1).name = "Already In";
+    entry(2).name = "Walking In";
+    auto* splash = mm->SplashPanel->GetComponent<InGameSplash>();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_NE(splash->name, nullptr);
+    for (const auto& [first, second, current] : {std::tuple{2, 1, 0}, {2, 1, 1}, {1, 2, 0}, {1, 2, 1}}) {
+        gm->player1index = first;
+        gm->player2index = second;
+        gm->current = current;
+        splash->name->text.clear();
+        cm->changeState(CS::BATIN);
+        cm->skip();
+        EXPECT_EQ(splash->name->text, "Walking In") << first << "/" << second << " strike " << current;
+    }
 }
 
 TEST_F(CutManagerTest, SkipFunctionScoresABoundaryWithoutShowingTheCheerleaders) {

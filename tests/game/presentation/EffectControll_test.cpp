@@ -55,10 +55,16 @@ TEST_F(EffectControllTest, ABannerNobodyTurnsOffFadesAwayAndNetPracticeShowsNone
     mm->mode = GM::TOURNAMENT;
     fx->changeEffectState(ES::START);
     frames(10);
-    auto* group = fx->rec->GetComponent<engine::CanvasGroup>();
-    EXPECT_GT(group->alpha, 0.9f);
+    // What the eye sees: every group on the frame multiplies in (the centre stage holds one too).
+    auto alpha = [this] {
+        float a = 1.0f;
+        for (const auto& c : fx->rec->components())
+            if (auto* g = dynamic_cast<engine::CanvasGroup*>(c.get())) a *= g->alpha;
+        return a;
+    };
+    EXPECT_GT(alpha(), 0.9f);
     frames(600);
-    EXPECT_EQ(group->alpha, 0.0f);
+    EXPECT_EQ(alpha(), 0.0f);
     EXPECT_EQ(fx->recAnimator->playing(), "");
 
     mm->mode = GM::NETPRACTICE;

@@ -83,6 +83,9 @@ TEST_F(HudTest, FindsEveryObjectOfTheLayout) {
                               (const void*)hud->highScoreObject,
                               (const void*)hud->targetObject,
                               (const void*)hud->discriptionObject,
+                              (const void*)hud->chaseObject,
+                              (const void*)hud->chaseNeed,
+                              (const void*)hud->chaseRate,
                               (const void*)hud->fullHud,
                               (const void*)hud->justbuttonHud,
                               (const void*)hud->loft,
@@ -182,14 +185,48 @@ TEST_F(HudTest, DescriptionSaysWhatTheSituationNeeds) {
     }
 }
 
+// Where the description line is left alone, the chase line says what the batting side needs,
+// rewritten with every description update.
+TEST_F(HudTest, ChaseLineFollowsTheSituationBallByBall) {
+    struct Case {
+        int target, score, maxOver, overno, ballno;
+        std::string need, rate;
+    };
+    const Case cases[] = {
+        {14, 0, 1, 0, 0, "Need 14 off 6 balls", "Required rate 14.00"},
+        {14, 8, 1, 0, 2, "Need 6 off 4 balls", "Required rate 9.00"},
+        {50, 31, 5, 3, 5, "Need 19 off 7 balls", "Required rate 16.29"},
+        {14, 12, 1, 0, 5, "Need 2 off 1 ball", "Required rate 12.00"},
+        {14, 10, 1, 1, 0, "Need 4 off 0 balls", ""},
+        {14, 14, 1, 0, 4, "Target reached", ""},
+    };
+    for (GM m : {GM::OFF, GM::TOURNAMENT}) {
+        mm->mode = m;
+        for (const Case& c : cases) {
+            situation(c.target, c.score, c.maxOver, c.overno, 0);
+            gm->ballno = c.ballno;
+            hud->setDescription();
+            EXPECT_EQ(line(hud->chaseNeed), c.need) << MenuManger::name(m);
+            EXPECT_EQ(line(hud->chaseRate), c.rate) << MenuManger::name(m);
+        }
+    }
+    // A mode with its own description leaves the chase line as it was.
+    mm->mode = GM::LEVELS_BAT;
+    situation(60, 40, 6, 4, 3);
+    hud->setDescription();
+    EXPECT_EQ(line(hud->chaseNeed), "Target reached");
+}
+
 TEST_F(HudTest, SetupShowsTargetOrBestByMode) {
     struct Case {
         GM mode;
-        bool target, best, description;
+        bool target, best, description, chase;
     };
-    for (const Case& c : {Case{GM::BEAT, false, true, true}, Case{GM::BOWLING, true, false, true},
-                          Case{GM::LEVELS_BALL, true, false, true}, Case{GM::LEVELS_BAT, true, false, true},
-                          Case{GM::TOURNAMENT, true, false, false}, Case{GM::NETPRACTICE, true, false, false}}) {
+    for (const Case& c :
+         {Case{GM::BEAT, false, true, true, false}, Case{GM::BOWLING, true, false, true, false},
+          Case{GM::LEVELS_BALL, true, false, true, false}, Case{GM::LEVELS_BAT, true, false, true, false},
+          Case{GM::TOURNAMENT, true, false, false, true}, Case{GM::OFF, true, false, false, true},
+          Case{GM::NETPRACTICE, true, false, false, false}}) {
         mm->mode = c.mode;
         hud->Manager->SetActive(true);
         hud->justbuttonHud->SetActive(true);
@@ -198,6 +235,7 @@ TEST_F(HudTest, SetupShowsTargetOrBestByMode) {
         EXPECT_EQ(hud->targetObject->activeSelf(), c.target) << MenuManger::name(c.mode);
         EXPECT_EQ(hud->highScoreObject->activeSelf(), c.best) << MenuManger::name(c.mode);
         EXPECT_EQ(hud->discriptionObject->activeSelf(), c.description) << MenuManger::name(c.mode);
+        EXPECT_EQ(hud->chaseObject->activeSelf(), c.chase) << MenuManger::name(c.mode);
         EXPECT_FALSE(hud->Manager->activeSelf());
         const bool net = c.mode == GM::NETPRACTICE;
         EXPECT_EQ(hud->justbuttonHud->activeSelf(), !net) << MenuManger::name(c.mode);
