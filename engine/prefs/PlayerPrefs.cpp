@@ -1,6 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SqliteSnapshot.h"
 
 #include <sqlite3.h>
 
@@ -84,6 +85,7 @@ public:
         pending_.clear();
         clearPending_ = false;
         failing_ = false;
+        readOnce_ = false;
         std::error_code ec;
         if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec); // a failure shows at open
         connect();
@@ -144,8 +146,10 @@ private:
             result = openAndLoad();
         }
         if (result != ReadResult::ok || !prepareForWrites()) {
-            fail(error_);
+            const std::string why = error_;
             disconnect();
+            if (!readOnce_) readSnapshot();
+            fail(why);
             return false;
         }
         return true;
@@ -170,6 +174,21 @@ private:
             return false; // empty (a new database) or a database
         error_ = "no database header";
         return true;
+    }
+
+    // A file the game may not write (a read-only folder or medium, a lock held elsewhere) still
+    // holds the player's progress: it is read as it stands, and kept, while saving waits.
+    void readSnapshot() {
+        std::string why;
+        db_ = openSnapshot(file_, why);
+        if (db_ && load() == ReadResult::ok) {
+            readOnce_ = true;
+            log()->warn("{}: read without write access; {} values loaded", file_.string(), values.size());
+        } else if (fs::exists(file_)) {
+            log()->error("{}: cannot be read either ({}); this run starts from the defaults", file_.string(),
+                         db_ ? error_ : why);
+        }
+        disconnect();
     }
 
     ReadResult openAndLoad() {
@@ -240,6 +259,7 @@ private:
         // Values in memory are newer than the file's (an open retried after failed writes), and
         // after DeleteAll nothing of the file counts any more.
         if (!clearPending_) values.merge(loaded);
+        readOnce_ = true;
         return ReadResult::ok;
     }
 
@@ -349,6 +369,7 @@ private:
     std::set<std::string> pending_;
     bool clearPending_ = false;
     bool failing_ = false;
+    bool readOnce_ = false; // the file's values are in memory (since attach)
     std::string error_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/prefs/RecordBook.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/SqliteSnapshot.h"
 
 #include <sqlite3.h>
 
@@ -42,36 +43,43 @@ struct Book {
         return false;
     }
 
-    // Opens and reads the file; false when it is not a readable database of ours.
-    bool load(std::string& why) {
+    // What opening found: a book to use, a file that is no readable book of ours, or a file the
+    // game cannot reach for writing (read-only, locked) that must be left as it is.
+    enum class Opened { ok, bad, unreachable };
+
+    // Opens and reads the file.
+    Opened load(std::string& why) {
         std::ifstream in(file, std::ios::binary);
         char header[16] = {};
         if (in) in.read(header, sizeof header);
         const auto got = in ? in.gcount() : std::streamsize{0};
         if (got != 0 && (got != sizeof header || std::memcmp(header, "SQLite format 3", sizeof header) != 0)) {
             why = "no database header";
-            return false;
+            return Opened::bad;
         }
         in.close();
-        if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK) {
-            why = db ? sqlite3_errmsg(db) : "cannot open";
-            return false;
-        }
+        const int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) return failed(rc, why);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         sqlite3_stmt* check = nullptr;
-        bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-                  sqlite3_step(check) == SQLITE_ROW &&
-                  std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
+        int step = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+        if (step == SQLITE_OK) step = sqlite3_step(check);
+        const bool healthy =
+            step == SQLITE_ROW && std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
         sqlite3_finalize(check);
-        if (!ok) {
-            why = sqlite3_errmsg(db);
-            return false;
-        }
-        if (!exec("PRAGMA journal_mode=WAL") || !exec(kCreate)) {
-            why = "cannot create the records table";
-            return false;
-        }
+        if (!healthy) return failed(step == SQLITE_ROW ? SQLITE_CORRUPT : step, why);
+        for (const char* sql : {"PRAGMA journal_mode=WAL", kCreate})
+            if (const int made = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); made != SQLITE_OK)
+                return failed(made, why);
+        return readRows(why) ? Opened::ok : Opened::bad;
+    }
+
+    Opened failed(int rc, std::string& why) {
+        why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        return isAccessFailure(rc) ? Opened::unreachable : Opened::bad;
+    }
+
+    bool readRows(std::string& why) {
         sqlite3_stmt* select = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT kind, body FROM records ORDER BY seq", -1, &select, nullptr) != SQLITE_OK) {
             why = sqlite3_errmsg(db);
@@ -92,13 +100,34 @@ struct Book {
         return true;
     }
 
+    // A book the game cannot write is still shown: its rows are read as they stand, and this
+    // run's records stay in memory.
+    void readSnapshot(const std::string& whyNotWritable) {
+        std::string why;
+        db = openSnapshot(file, why);
+        const bool read = db && readRows(why);
+        disconnect();
+        if (read)
+            log()->error("{}: cannot be written ({}); {} records read, this run's stay in memory", file.string(),
+                         whyNotWritable, rows.size());
+        else
+            log()->error("{}: cannot be written ({}) nor read ({}); records stay in memory", file.string(),
+                         whyNotWritable, why);
+    }
+
     // The file and its side files move aside together, named by the time they were found bad.
-    void quarantine(const std::string& why) {
+    // False when the file cannot be moved: it is then left alone and never written over.
+    bool quarantine(const std::string& why) {
         const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
         fs::path aside = file;
         aside += ".bad-" + std::to_string(stamp);
         std::error_code ec;
-        fs::rename(file, aside, ec);
+        if (fs::exists(file, ec)) fs::rename(file, aside, ec);
+        if (ec) {
+            log()->error("{}: not a readable record book ({}) and cannot be moved aside ({}); records stay in memory",
+                         file.string(), why, ec.message());
+            return false;
+        }
         for (const char* side : kSideFiles) {
             fs::path from = file, to = aside;
             from += side;
@@ -108,6 +137,7 @@ struct Book {
         }
         log()->warn("{}: not a readable record book ({}); moved aside to {}, starting a fresh one", file.string(), why,
                     aside.string());
+        return true;
     }
 };
 
@@ -125,14 +155,20 @@ void RecordBook::open(const fs::path& databaseFile) {
     std::error_code ec;
     if (databaseFile.has_parent_path()) fs::create_directories(databaseFile.parent_path(), ec);
     std::string why;
-    if (b.load(why)) return;
+    Book::Opened opened = b.load(why);
+    if (opened == Book::Opened::bad) {
+        b.disconnect();
+        b.rows.clear();
+        if (!b.quarantine(why)) return;
+        opened = b.load(why);
+    }
+    if (opened == Book::Opened::ok) return;
     b.disconnect();
     b.rows.clear();
-    b.quarantine(why);
-    if (!b.load(why)) {
+    if (opened == Book::Opened::unreachable)
+        b.readSnapshot(why);
+    else
         log()->error("{}: cannot keep records: {}; they stay in memory", b.file.string(), why);
-        b.disconnect();
-    }
 }
 
 void RecordBook::close() {

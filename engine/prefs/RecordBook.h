@@ -10,8 +10,9 @@ namespace engine {
 // so the key-value store, its dumps and its migrations never see it.
 //
 // Like PlayerPrefs, reads come from memory and failures never reach the caller: a file that is
-// not a readable database is moved aside (with its side files) and a fresh one is started, and
-// failed writes are logged while the rows stay in memory. Before open() the book is in memory
+// not a readable database is moved aside (with its side files) and a fresh one is started; a file
+// the game cannot write (read-only, locked) is read as it stands and left alone; failed writes
+// are logged while the rows stay in memory. Before open() the book is in memory
 // only, which is what unit tests need. Main thread only.
 class RecordBook {
 public:

@@ -403,4 +403,31 @@ TEST_F(PlayerPrefsTest, UnwritableFolderKeepsValuesInMemoryLogsOnceAndRetries) {
     EXPECT_EQ(errorLines(), 1) << logText.str();
 }
 
+// Another program holding the file locked (as a read-only folder or medium would) must not cost
+// the player the progress in it: the values are read as they stand, nothing is moved aside, and
+// what this run changes is saved once the file can be written again.
+TEST_F(PlayerPrefsTest, AFileThatCannotBeWrittenIsReadAsItStandsAndSavedLater) {
+    PlayerPrefs::open(file);
+    PlayerPrefs::SetInt("myCoin", 40);
+    PlayerPrefs::SetString("PlayerName", "Ravi");
+    PlayerPrefs::close();
+    PlayerPrefs::DeleteAll();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    PlayerPrefs::open(file);
+    EXPECT_EQ(PlayerPrefs::GetInt("myCoin"), 40);
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Ravi");
+    PlayerPrefs::SetInt("myCoin", 55);
+    EXPECT_TRUE(filesContaining(dir, "corrupt").empty()) << "a file that is only locked is the player's, intact";
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    PlayerPrefs::Save();
+    EXPECT_EQ(readFromDisk(file),
+              (std::map<std::string, DiskValue>{{"PlayerName", {"text", "Ravi"}}, {"myCoin", {"integer", "55"}}}));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/prefs/RecordBook.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -61,4 +62,31 @@ TEST_F(RecordBookTest, AnUnreadableFileIsMovedAsideAndABookStartsFresh) {
     RecordBook::close();
     RecordBook::open(dir / "records.db");
     EXPECT_EQ(RecordBook::rows("match").size(), 1u);
+}
+
+// A book another program holds locked is shown as it stands and never moved aside or started
+// over: its rows are still there once the lock is gone.
+TEST_F(RecordBookTest, ABookThatCannotBeWrittenIsReadAndKept) {
+    const fs::path file = dir / "records.db";
+    RecordBook::open(file);
+    RecordBook::append("match", "{\"n\":1}");
+    RecordBook::close();
+    RecordBook::clear();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    RecordBook::open(file);
+    EXPECT_EQ(RecordBook::rows("match"), std::vector<std::string>{"{\"n\":1}"});
+    RecordBook::append("match", "{\"n\":2}"); // kept in memory while the file is out of reach
+    EXPECT_EQ(RecordBook::rows("match").size(), 2u);
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".bad-"), std::string::npos) << entry.path();
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    RecordBook::close();
+    RecordBook::open(file);
+    EXPECT_EQ(RecordBook::rows("match"), std::vector<std::string>{"{\"n\":1}"});
 }
