@@ -27,8 +27,10 @@ GameObject* box(const char* name, GameObject& parent, engine::Vector2 anchorMin,
 
 void LockedModeCard::Awake() {
     card_ = GetComponent<engine::Button>();
-    // A dark plate across the top of the card: gold words read on it at well over 4.5:1.
-    badge_ = box("Lock", gameObject(), {0.5f, 1}, {0.5f, 1}, {0, -18}, {300, 64});
+    // The card's symbol gives way to a dark plate in its place while locked, so the two never
+    // cover each other: gold words read on it at well over 4.5:1.
+    if (engine::Transform* symbol = transform().Find("Glyph")) glyph_ = &symbol->gameObject();
+    badge_ = box("Lock", gameObject(), {0.5f, 1}, {0.5f, 1}, {0, -59}, {300, 84});
     auto* plate = badge_->AddComponent<engine::Image>();
     plate->color = engine::Color::rgb8(10, 20, 32, 235);
     plate->raycastTarget = false;
@@ -36,7 +38,7 @@ void LockedModeCard::Awake() {
     word->SetActive(true);
     auto* text = word->AddComponent<engine::Text>();
     text->text = "LOCKED";
-    text->fontSize = 40;
+    text->fontSize = 44;
     text->bold = true;
     text->color = engine::Color::rgb8(255, 213, 74);
 
@@ -51,6 +53,7 @@ bool LockedModeCard::locked() const { return card_ && !card_->interactable; }
 void LockedModeCard::LateUpdate() {
     const bool on = locked();
     if (badge_ && badge_->activeSelf() != on) badge_->SetActive(on);
+    if (glyph_ && glyph_->activeSelf() == on) glyph_->SetActive(!on);
     if (cover_ && cover_->activeSelf() != on) cover_->SetActive(on);
 }
 

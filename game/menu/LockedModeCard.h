@@ -8,7 +8,7 @@ class Button;
 class GameObject;
 } // namespace engine
 
-// A mode card the player cannot open yet says so: a LOCKED badge on the card while its button
+// A mode card the player cannot open yet says so: a LOCKED badge in place of its symbol while its button
 // is not interactable, and a tap on it opens the alert with why it is locked and how to open it.
 class LockedModeCard : public engine::Behaviour {
 public:
@@ -23,5 +23,5 @@ public:
 
 private:
     engine::Button* card_ = nullptr;
-    engine::GameObject *badge_ = nullptr, *cover_ = nullptr;
+    engine::GameObject *badge_ = nullptr, *cover_ = nullptr, *glyph_ = nullptr;
 };
