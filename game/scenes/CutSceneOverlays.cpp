@@ -30,6 +30,8 @@ GameObject* cutCanvas(CutManager& cm, GameObject* root) {
         uiImage("SkipCaptionPlate", canvas, {1, 0}, {-24, 182}, {560, 66}, Color{0.02f, 0.05f, 0.12f, 0.85f});
     cm.cheerLeaderSkip = uiText("SkipCaption", canvas, {1, 0}, {-40, 185}, {800, 60}, "TAP SKIP TO CARRY ON", 40, gold,
                                 engine::Text::Alignment::MiddleRight);
+    // Hidden until the caption shows: a caption switched off before it ever ran would leave it on.
+    plate->gameObject().SetActive(false);
     cm.cheerLeaderSkip->gameObject().AddComponent<CaptionBackdrop>()->plate = &plate->gameObject();
 
     // VS: the two sides' flags either side of the letters, high on the screen over the captains.
