@@ -51,7 +51,7 @@ struct RealisticNumbers {
 
     // The computer side's first innings, which sets the player's chase: runs an over by the
     // match's difficulty (0 to 3; the higher, the easier the match), drawn within +- the spread.
-    std::array<float, 4> firstInningsRunsPerOver{9.0f, 8.4f, 7.8f, 7.2f};
+    std::array<float, 4> firstInningsRunsPerOver{9.2f, 8.8f, 8.4f, 8.0f};
     float firstInningsSpread = 2.4f;
 
     // The shipped file under the asset folder.
