@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
         {"sixes %", "3.5-7.7", [](const ScoringFigures& f) { return f.share(f.sixes); }},
         {"balls a wicket", "16-19", [](const ScoringFigures& f) { return f.ballsPerWicket(); }},
         {"wides an over", "about 0.2", [](const ScoringFigures& f) { return f.widesPerOver(); }},
+        {"no-balls an over", "0.1-0.3", [](const ScoringFigures& f) { return f.noBallsPerOver(); }},
+        {"free hits", "", [](const ScoringFigures& f) { return f.freeHits; }},
         {"caught % of wickets", "most",
          [](const ScoringFigures& f) { return f.wickets ? 100.0 * f.caught / f.wickets : 0.0; }},
         {"bowled % of wickets", "",

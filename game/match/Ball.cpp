@@ -32,6 +32,7 @@
 #include "game/presentation/LessonTable.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/TitorialManager.h"
+#include "game/rules/NoBallRule.h"
 #include "game/rules/RealisticPlay.h"
 #include "game/rules/RealisticScoring.h"
 
@@ -154,6 +155,9 @@ void Ball::bowledTest() {
 
 bool Ball::onStumpsLine() const {
     if (!RealisticScoring::on()) return true;
+    // Off a no-ball or a free hit nobody is bowled: the ball runs on to the keeper.
+    if (const GameManager* gm = match(); gm && !NoBallRule::dismisses(NoBallRule::Dismissal::Bowled, gm->flow.spared()))
+        return false;
     const GameObject* s = stumps();
     return s && RealisticPlay::wouldHitStumps(transform().position(), velocity(), s->transform().position(),
                                               RealisticNumbers::current());

@@ -32,6 +32,9 @@ public:
     void prepared() {
         outcome_ = BallOutcome::InPreparation;
         fate_.reset();
+        // The ball after a no-ball is a free hit; so is every ball until one is counted.
+        if (noBall_) freeHit_ = true;
+        noBall_ = false;
     }
     void ended(BallOutcome outcome) { outcome_ = outcome; }
     void splashed(BallOutcome outcome) {
@@ -43,6 +46,15 @@ public:
     void decided(const ShotFate& fate) { fate_ = fate; }
     const std::optional<ShotFate>& fate() const { return fate_; }
 
+    // Realistic scoring: the umpire has called this delivery a no-ball. It is not counted, gives
+    // a run and makes the next ball a free hit.
+    void calledNoBall() { noBall_ = true; }
+    bool noBall() const { return noBall_; }
+    bool freeHit() const { return freeHit_; }
+    // Off a no-ball or a free hit only a run-out dismisses.
+    bool spared() const { return noBall_ || freeHit_; }
+    void legalBallCounted() { freeHit_ = false; }
+
     // The runs a cut-scene stands for; scenes that carry no score change nothing.
     void cutSceneStarted(CutManager::CutState scene); // to the side's total
     void cutSceneEnded(CutManager::CutState scene); // to the striker, the card and the splash
@@ -53,6 +65,7 @@ private:
     BallOutcome lastSplashed_ = BallOutcome::InPreparation;
     int splashes_ = 0;
     std::optional<ShotFate> fate_;
+    bool noBall_ = false, freeHit_ = false;
 
     std::optional<int> runsOf(CutManager::CutState scene) const;
 };

@@ -31,11 +31,14 @@
 #include "game/match/SwipeManager.h"
 #include "game/match/Umpire.h"
 #include "game/presentation/CutManager.h"
+#include "game/presentation/EffectControll.h"
 #include "game/presentation/HudManager.h"
 #include "game/presentation/ScoreBoardMenu.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/TitorialManager.h"
 #include "game/presentation/UI2DTextTypeWriter.h"
+#include "game/rules/RealisticPlay.h"
+#include "game/rules/RealisticScoring.h"
 #include "game/scenes/SceneLayers.h"
 
 #include <algorithm>
@@ -315,6 +318,7 @@ void GameManager::readyBowler() {
         if (FieldingManager::instance) FieldingManager::instance->idleallfielders();
         isOut = false;
         flow.prepared();
+        if (flow.freeHit() && effectControll) effectControll->changeEffectState(EffectControll::EffectState::FREEHIT);
         if (KeeperScript) KeeperScript->resetPosition();
         if (hud()) hud()->sethitValue(0);
         if (BallScript) BallScript->getOffset();
@@ -377,6 +381,7 @@ void GameManager::throwBall() {
         setActive(bowlercam, false);
         if (BallScript) BallScript->show();
         if (StampScript) StampScript->resetStamp();
+        if (BallScript && RealisticScoring::on()) RealisticPlay::released(*this, BallScript->powerState);
         if (BallScript) BallScript->throwBall();
         const int t = tutorialState();
         if (swipeManager && (t == static_cast<int>(TitorialManager::TitiralState::OFF) ||
@@ -417,7 +422,10 @@ void GameManager::overChange() {
 void GameManager::addBall() {
     // The nets count no balls, whoever ends one (the keeper behind the net, the shoulder).
     if (mode() == GM::NETPRACTICE) return;
-    if (flow.outcome() != BallOutcome::Wide) {
+    if (flow.noBall()) {
+        addNoBallRun(); // bowled again: the over does not move on
+    } else if (flow.outcome() != BallOutcome::Wide) {
+        flow.legalBallCounted();
         ++ballno;
         if (ballno == 6) changeMenuState(MenuManger::MenuState::OVER);
         if (auto* board = scoreBoard(); board && currenti >= 0 && currenti < static_cast<int>(board->entries.size()))
@@ -433,7 +441,10 @@ void GameManager::addBall() {
 }
 
 void GameManager::justball() {
-    if (flow.outcome() != BallOutcome::Wide) {
+    if (flow.noBall()) {
+        addNoBallRun();
+    } else if (flow.outcome() != BallOutcome::Wide) {
+        flow.legalBallCounted();
         ++ballno;
         if (ballno == 6) changeMenuState(MenuManger::MenuState::OVER);
         if (ballno > 5) overChange();

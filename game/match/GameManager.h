@@ -118,6 +118,8 @@ public:
     void UpdateScore(int n); // n: runs, 0 out, -5 no runs (the dot-ball splash)
     void UpdateScore(BallOutcome outcome) { UpdateScore(splashCode(outcome)); }
     void winlosedicision();
+    void chaseReached(); // the chase is won once the target is reached
+    void addNoBallRun(); // realistic scoring: the run a no-ball gives
     void playOut();
     void simpleout();
 

@@ -21,6 +21,9 @@
 #include "game/presentation/HudManager.h"
 #include "game/presentation/ScoreBoardMenu.h"
 #include "game/presentation/SoundManager.h"
+#include "game/rules/ChaseTarget.h"
+#include "game/rules/NoBallRule.h"
+#include "game/rules/RealisticScoring.h"
 #include "game/social/AchievementGUI.h"
 #include "game/social/LeaderboardGUI.h"
 
@@ -94,8 +97,14 @@ void GameManager::setupScoreValues() {
     case GM::OFF: // a quick match plays the overs and difficulty chosen on its screen
     case GM::TOURNAMENT:
         maxOver = GameConstants::getOver();
-        target =
-            engine::Random::Range(7, 10) * GameConstants::getOver() + difficultyBonus(GameConstants::getDifficulty());
+        // Realistic scoring chases a first innings real T20 cricket would make; the game's own
+        // rules keep their arcade chase.
+        if (RealisticScoring::on())
+            target = ChaseTarget::target(maxOver, GameConstants::getDifficulty(), RealisticNumbers::current(),
+                                         [] { return engine::Random::value(); });
+        else
+            target = engine::Random::Range(7, 10) * GameConstants::getOver() +
+                     difficultyBonus(GameConstants::getDifficulty());
         setupflag(1);
         break;
     case GM::BOWLING: {
@@ -228,17 +237,29 @@ void GameManager::UpdateScore(int n) {
         } else if (n == 1 || n == 3) {
             swapPlayer();
         }
-        if (score >= target && mode() != GM::BEAT) {
-            if (mode() == GM::LEVELS_BAT && MenuManger::instancee &&
-                MenuManger::instancee->challangeno + 1 > GameConstants::getChallange())
-                GameConstants::saveChallange(GameConstants::getChallange() + 1);
-            isGameRunning = false;
-            requestCut(CS::BATMANCELB);
-        }
+        chaseReached();
         if (HudManager::instance) HudManager::instance->setDescription();
     } catch (const std::exception& e) {
         logger()->error("score update for {} stopped: {}", n, e.what());
     }
+}
+
+void GameManager::chaseReached() {
+    if (score < target || mode() == GM::BEAT) return;
+    if (mode() == GM::LEVELS_BAT && MenuManger::instancee &&
+        MenuManger::instancee->challangeno + 1 > GameConstants::getChallange())
+        GameConstants::saveChallange(GameConstants::getChallange() + 1);
+    isGameRunning = false;
+    requestCut(CS::BATMANCELB);
+}
+
+// A no-ball's run, added as the ball is done with (it is bowled again, uncounted): it goes to the
+// total, not to the striker, and may win the chase.
+void GameManager::addNoBallRun() {
+    ScoreCounter(NoBallRule::penaltyRuns);
+    if (MenuManger::instancee) MenuManger::instancee->mscore = score;
+    setScoreText();
+    if (isGameRunning) chaseReached();
 }
 
 // ---- Dismissals

@@ -18,7 +18,7 @@ void EffectControll::hideAdBanners() {
 
 void EffectControll::changeEffectState(int target) {
     for (engine::GameObject* o :
-         {one, two, six, four, outt, wide, startt, training, bowlingg, batting, sheild, rec, duck})
+         {one, two, six, four, outt, wide, noBall, freeHit, startt, training, bowlingg, batting, sheild, rec, duck})
         setActive(o, false);
     if (MenuManger::instancee && MenuManger::instancee->mode == MenuManger::GAMEMODE::NETPRACTICE) return;
 
@@ -38,6 +38,8 @@ void EffectControll::changeEffectState(int target) {
     case EffectState::OUT: b = {sheild, sheildAnimator, outt, "Out"}; break;
     case EffectState::OUTWITHDUCK: b = {sheild, sheildAnimator, outt, "OutOnDuck"}; break;
     case EffectState::WIDE: b = {sheild, sheildAnimator, wide, "Wide"}; break;
+    case EffectState::NOBALL: b = {sheild, sheildAnimator, noBall, "NoBall"}; break;
+    case EffectState::FREEHIT: b = {sheild, sheildAnimator, freeHit, "FreeHit"}; break;
     case EffectState::START: b = {rec, recAnimator, startt, "Start"}; break;
     case EffectState::TRAINING: b = {rec, recAnimator, training, "Training"}; break;
     case EffectState::BOWLING: b = {rec, recAnimator, bowlingg, "Bowling"}; break;

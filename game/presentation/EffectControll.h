@@ -8,7 +8,7 @@ class GameObject;
 }
 class BannerAnimator;
 
-// The result banners over the match: FOUR, SIX, 1, 2, OUT, WIDE on the shield frame and START,
+// The result banners over the match: FOUR, SIX, 1, 2, OUT, WIDE, NO BALL, FREE HIT on the shield frame and START,
 // TRAINING, BOWLING, BATTING on the strip frame. One banner shows at a time; its frame's animator
 // plays it in and out.
 class EffectControll : public engine::Behaviour {
@@ -25,7 +25,9 @@ public:
         START,
         TRAINING,
         BOWLING,
-        BATING
+        BATING,
+        NOBALL, // realistic scoring's calls
+        FREEHIT
     };
 
     EffectState effectState = EffectState::OFF;
@@ -33,7 +35,7 @@ public:
     BannerAnimator *sheildAnimator = nullptr, *recAnimator = nullptr;
     engine::GameObject *one = nullptr, *two = nullptr, *six = nullptr, *four = nullptr, *outt = nullptr,
                        *duck = nullptr, *wide = nullptr, *startt = nullptr, *training = nullptr, *bowlingg = nullptr,
-                       *batting = nullptr;
+                       *batting = nullptr, *noBall = nullptr, *freeHit = nullptr;
 
     // Lifecycle
     void Start() override; // banner off; the ad banners are put away a second later

@@ -63,6 +63,8 @@ void BallBook::released(const GameManager& gm) {
     b.over = gm.overno;
     b.ball = std::max(gm.ballno, 0);
     b.delivery = nameOf(tuning::kDeliveries, gm.BallScript->powerState);
+    b.noBall = gm.flow.noBall(); // called as the ball is let go
+    b.freeHit = gm.flow.freeHit();
     open_ = b;
     scoreBefore_ = gm.score;
     wicketsBefore_ = gm.wiketno;

@@ -26,6 +26,11 @@ struct BallRecord {
     int runs = 0;
     bool wicket = false;
     bool wide = false;
+    bool noBall = false; // its runs include the one the no-ball gave; it is bowled again
+    bool freeHit = false; // the ball after a no-ball: only a run-out dismisses
+
+    // Runs off the bat (and run between the wickets), without the no-ball's own run.
+    int batRuns() const { return noBall ? runs - 1 : runs; }
 };
 
 // A match that was played to its result.

@@ -35,6 +35,9 @@ json ballJson(const BallRecord& b) {
     json j{{"over", b.over},     {"ball", b.ball},      {"delivery", b.delivery}, {"stroke", b.stroke},
            {"hit", b.hit},       {"class", b.hitClass}, {"outcome", b.outcome},   {"runs", b.runs},
            {"wicket", b.wicket}, {"wide", b.wide}};
+    // Written only when set, so a match under the game's own rules reads as it always has.
+    if (b.noBall) j["noBall"] = true;
+    if (b.freeHit) j["freeHit"] = true;
     j["timing"] = b.timing ? json(*b.timing) : json();
     j["shot"] = b.shot ? json{{"x", b.shot->x}, {"y", b.shot->y}, {"z", b.shot->z}} : json();
     j["landing"] = b.landing ? json{{"x", b.landing->x}, {"z", b.landing->z}} : json();
@@ -53,6 +56,8 @@ BallRecord ballOf(const json& j) {
     b.runs = integer(j, "runs");
     b.wicket = flag(j, "wicket");
     b.wide = flag(j, "wide");
+    b.noBall = j.contains("noBall") && flag(j, "noBall");
+    b.freeHit = j.contains("freeHit") && flag(j, "freeHit");
     if (j.contains("timing") && !j["timing"].is_null()) b.timing = real(j, "timing");
     if (j.contains("shot") && !j["shot"].is_null()) {
         const json& s = j["shot"];

@@ -36,11 +36,13 @@ MatchRecords::Totals MatchRecords::totals(const std::vector<MatchRecord>& matche
         best = std::max(best, m.score);
         for (const BallRecord& b : m.balls) {
             if (b.wide) continue;
+            // A no-ball is faced, but its own run is an extra, not the batsman's.
+            const int runs = b.batRuns();
             ++t.balls;
-            t.runs += b.runs;
-            t.fours += b.runs == 4;
-            t.sixes += b.runs == 6;
-            t.dots += b.runs == 0;
+            t.runs += runs;
+            t.fours += runs == 4;
+            t.sixes += runs == 6;
+            t.dots += runs == 0;
         }
     }
     return t;

@@ -21,6 +21,17 @@ void readSpeed(const engine::JsonNode& root, const char* key, RealisticNumbers::
     speed.spread = n.number("spread", speed.spread, 0.0f, speed.mean);
 }
 
+void readFirstInnings(const engine::JsonNode& node, RealisticNumbers& n) {
+    node.allowOnly({"runsPerOver", "spread"});
+    if (node.has("runsPerOver")) {
+        const engine::JsonNode list = node["runsPerOver"];
+        // One figure for each difficulty, 0 to 3.
+        const size_t count = list.arraySize("difficulties", n.firstInningsRunsPerOver.size(), true);
+        for (size_t i = 0; i < count; ++i) n.firstInningsRunsPerOver[i] = list[i].number(1.0f, 36.0f);
+    }
+    n.firstInningsSpread = node.number("spread", n.firstInningsSpread, 0.0f, 12.0f);
+}
+
 } // namespace
 
 RealisticNumbers RealisticNumbers::read(const std::filesystem::path& path) {
@@ -31,7 +42,7 @@ RealisticNumbers RealisticNumbers::read(const std::filesystem::path& path) {
                     "rollFactor",      "groundDeceleration", "ropeRadius",      "fielderSpeed",   "fielderReach",
                     "reactionSeconds", "catchReach",         "dropEasy",        "dropHard",       "misfield",
                     "pickUpSeconds",   "throwSpeed",         "firstRunSeconds", "nextRunSeconds", "overthrow",
-                    "wideChance",      "stumpsHalfWidth",    "stumpsHeight"});
+                    "wideChance",      "stumpsHalfWidth",    "stumpsHeight",    "noBallChance",   "firstInnings"});
     RealisticNumbers n;
     readSpeed(root, "exitSpeedBest", n.exitSpeed[0]);
     readSpeed(root, "exitSpeedGood", n.exitSpeed[1]);
@@ -67,6 +78,8 @@ RealisticNumbers RealisticNumbers::read(const std::filesystem::path& path) {
     number("nextRunSeconds", n.nextRunSeconds, 1.0f, 10.0f);
     number("overthrow", n.overthrow, 0.0f, 1.0f);
     number("wideChance", n.wideChance, 0.0f, 1.0f);
+    number("noBallChance", n.noBallChance, 0.0f, 1.0f);
+    if (root.has("firstInnings")) readFirstInnings(root["firstInnings"], n);
     number("stumpsHalfWidth", n.stumpsHalfWidth, 0.01f, 1.0f);
     number("stumpsHeight", n.stumpsHeight, 0.1f, 2.0f);
     return n;

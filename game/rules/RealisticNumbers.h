@@ -45,8 +45,14 @@ struct RealisticNumbers {
     float overthrow = 0.015f; // a run from a throw that beats the stumps and the backing-up
 
     float wideChance = 0.04f; // a computer bowler's wide, a ball
+    float noBallChance = 0.025f; // ... and his no-ball: 0.15 an over
     float stumpsHalfWidth = 0.1f; // half the width of the three stumps, plus the ball's radius
     float stumpsHeight = 0.75f; // top of the bails, plus the ball's radius
+
+    // The computer side's first innings, which sets the player's chase: runs an over by the
+    // match's difficulty (0 to 3; the higher, the easier the match), drawn within +- the spread.
+    std::array<float, 4> firstInningsRunsPerOver{9.2f, 8.8f, 8.4f, 8.0f};
+    float firstInningsSpread = 2.4f;
 
     // The shipped file under the asset folder.
     static constexpr const char* file = "data/realistic_rules.json";

@@ -6,6 +6,9 @@
 #include "game/match/DeliveryTable.h"
 #include "game/match/FieldingManager.h"
 #include "game/match/GameManager.h"
+#include "game/presentation/EffectControll.h"
+#include "game/presentation/TitorialManager.h"
+#include "game/rules/NoBallRule.h"
 #include "game/rules/ShotJudge.h"
 
 #include <cmath>
@@ -29,6 +32,11 @@ FieldPoint flat(const Vector3& v) { return {v.x, v.z}; }
 
 } // namespace
 
+FieldPoint deepFielderSpot(FieldPoint striker, const RealisticNumbers::Place& place) {
+    const float b = place.bearing * std::numbers::pi_v<float> / 180.0f;
+    return {striker.x + std::sin(b) * place.distance, striker.z + std::cos(b) * place.distance};
+}
+
 Vector3 struck(GameManager& match, const Ball& ball, const Vector3& offBat) {
     const RealisticNumbers& n = RealisticNumbers::current();
     ShotJudge::Shot shot;
@@ -43,12 +51,10 @@ Vector3 struck(GameManager& match, const Ball& ball, const Vector3& offBat) {
     if (FieldingManager* field = FieldingManager::instance)
         for (engine::GameObject* f : field->allFielders)
             if (f) shot.fielders.push_back(flat(f->transform().position()));
-    for (const RealisticNumbers::Place& p : n.deepFielders) {
-        const float b = p.bearing * std::numbers::pi_v<float> / 180.0f;
-        shot.fielders.push_back({shot.striker.x + std::sin(b) * p.distance, shot.striker.z + std::cos(b) * p.distance});
-    }
+    for (const RealisticNumbers::Place& p : n.deepFielders) shot.fielders.push_back(deepFielderSpot(shot.striker, p));
 
-    const ShotFate fate = ShotJudge::judge(shot, n, [] { return engine::Random::value(); });
+    ShotFate fate = ShotJudge::judge(shot, n, [] { return engine::Random::value(); });
+    if (match.flow.spared()) fate = NoBallRule::spare(fate);
     match.flow.decided(fate);
 
     // The flight the eye sees carries as far as the judged one: no drag in the ball's physics, so
@@ -89,6 +95,17 @@ int bowlerDraw(int drawn, int range, const RealisticNumbers& n) {
     for (int d = 0; d < range; ++d)
         if (!isWide(d) && pick-- == 0) return d;
     return drawn;
+}
+
+void released(GameManager& match, BallThrowPower delivery) {
+    using Tutorial = TitorialManager::TitiralState;
+    const int lesson = GameManager::tutorialState();
+    if (GameManager::bowlingMode() || delivery == BallThrowPower::WIDE ||
+        (lesson != static_cast<int>(Tutorial::OFF) && lesson != static_cast<int>(Tutorial::DONE)))
+        return;
+    if (engine::Random::value() >= RealisticNumbers::current().noBallChance) return;
+    match.flow.calledNoBall();
+    if (match.effectControll) match.effectControll->changeEffectState(EffectControll::EffectState::NOBALL);
 }
 
 } // namespace RealisticPlay

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Vector3.h"
+#include "game/match/DeliveryTable.h"
 #include "game/rules/RealisticNumbers.h"
 #include "game/rules/ShotFate.h"
 
@@ -10,6 +11,9 @@ class GameManager;
 // only these calls draw from the match's random stream for it, so a match with the setting off
 // plays exactly as it always has.
 namespace RealisticPlay {
+
+// Where a boundary rider of the realistic field stands, for the batsman's stumps at `striker`.
+FieldPoint deepFielderSpot(FieldPoint striker, const RealisticNumbers::Place& place);
 
 // The bat has met the ball with `offBat`: judges the shot against the field, keeps the fate in the
 // delivery flow and gives the velocity the ball flies with for the eye (the carry it was judged on).
@@ -23,5 +27,9 @@ bool wouldHitStumps(const engine::Vector3& position, const engine::Vector3& velo
 // The computer bowler's delivery: `drawn` among the first `range` draws of the delivery table,
 // with wides at the realistic rate (the table alone never bowls one).
 int bowlerDraw(int drawn, int range, const RealisticNumbers& numbers);
+
+// The computer bowler lets `delivery` go: the umpire calls a no-ball at its rate (never on a
+// wide) and the banner says so at once. The player's own bowling and the lessons bowl none.
+void released(GameManager& match, BallThrowPower delivery);
 
 } // namespace RealisticPlay

@@ -11,8 +11,9 @@ ScoringFigures ScoringFigures::of(const std::vector<MatchRecord>& matches) {
                 ++f.wickets;
                 ++(b.hit ? f.caught : f.bowled);
             }
-            if (b.wide) {
-                ++f.wides;
+            f.freeHits += b.freeHit;
+            if (b.wide || b.noBall) {
+                ++(b.wide ? f.wides : f.noBalls);
                 continue;
             }
             ++f.balls;

@@ -7,8 +7,8 @@
 // prints them beside real men's T20 cricket for both rule sets.
 struct ScoringFigures {
     int matches = 0, wins = 0;
-    int balls = 0; // legal deliveries: every ball but a wide
-    int runs = 0, wides = 0, wickets = 0;
+    int balls = 0; // legal deliveries: every ball but a wide or a no-ball
+    int runs = 0, wides = 0, noBalls = 0, freeHits = 0, wickets = 0;
     int dots = 0, singles = 0, twos = 0, threes = 0, fours = 0, sixes = 0;
     int bowled = 0, caught = 0; // a wicket without the bat's touch, and off it
 
@@ -19,5 +19,6 @@ struct ScoringFigures {
     double share(int count) const { return balls ? 100.0 * count / balls : 0.0; } // % of legal balls
     double ballsPerWicket() const { return wickets ? static_cast<double>(balls) / wickets : 0.0; }
     double widesPerOver() const { return balls ? wides / overs() : 0.0; }
+    double noBallsPerOver() const { return balls ? noBalls / overs() : 0.0; }
     double winRate() const { return matches ? 100.0 * wins / matches : 0.0; }
 };

@@ -79,6 +79,8 @@ EffectControll* banners(GameObject* root) {
     fx->two = word(fx->sheild, "two", "2 RUNS", 130, Color::white());
     fx->outt = word(fx->sheild, "outt", "OUT", 190, Color::rgb8(255, 122, 104)); // 5:1 on the face
     fx->wide = word(fx->sheild, "wide", "WIDE", 170, Color::white());
+    fx->noBall = word(fx->sheild, "noBall", "NO BALL", 112, Color::white());
+    fx->freeHit = word(fx->sheild, "freeHit", "FREE HIT", 104);
     fx->duck =
         &uiText("duck", fx->sheild, {0.5f, 0}, {0, 24}, {600, 70}, "ON A DUCK", 52, Color::white())->gameObject();
     fx->duck->SetActive(false);

@@ -5,15 +5,19 @@
 #include "engine/core/Mathf.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/MenuManger.h"
 #include "game/match/Fielder2.h"
 #include "game/match/FieldingManager.h"
 #include "game/match/MatchTags.h"
+#include "game/rules/RealisticPlay.h"
+#include "game/rules/RealisticScoring.h"
 #include "game/scenes/FigureBuilder.h"
 #include "game/scenes/SceneLayers.h"
 #include "game/scenes/StadiumDressing.h"
 
 #include <array>
 #include <cmath>
+#include <string>
 
 using engine::GameObject;
 using engine::Vector3;
@@ -98,6 +102,29 @@ GameObject* buildFielder(const Place& place, engine::Transform* parent, GameObje
     return f;
 }
 
+// A boundary rider: a figure in the fielding kit on his spot, facing the batsman. He has no body
+// the ball can hit and is no runner of the controller, so the ball's flight and the ring's
+// fielding stay as they are; the shot judge has already counted him.
+GameObject* buildRider(int index, FieldPoint spot, engine::Transform* parent,
+                       const std::shared_ptr<engine::Material>& shirt,
+                       const std::shared_ptr<engine::Material>& trousers) {
+    FigureSpec figure;
+    figure.name = "BoundaryRider" + std::to_string(index);
+    figure.controller = "fielder.json";
+    figure.shirt = shirt;
+    figure.body = trousers;
+    GameObject* f = FigureBuilder::build(figure, parent);
+    const Vector3 stumps = StadiumDressing::batsmanStumps;
+    f->transform().setPosition({spot.x, 0.0f, spot.z});
+    f->transform().LookAt(Vector3(stumps.x, 0.0f, stumps.z));
+    return f;
+}
+
+bool ridersStand() {
+    const MenuManger* mm = MenuManger::instancee;
+    return RealisticScoring::on() && !(mm && mm->mode == MenuManger::GAMEMODE::NETPRACTICE);
+}
+
 } // namespace
 
 FieldSetting::Objects FieldSetting::build(engine::Transform* parent, GameObject* ball,
@@ -112,6 +139,13 @@ FieldSetting::Objects FieldSetting::build(engine::Transform* parent, GameObject*
         GameObject* f = buildFielder(place, parent, ball, shirt, trousers, *rig);
         out.fielders.push_back(f);
         out.fielderScripts.push_back(f->GetComponent<Fielder2>());
+    }
+    if (ridersStand()) {
+        const FieldPoint striker{StadiumDressing::batsmanStumps.x, StadiumDressing::batsmanStumps.z};
+        int index = 0;
+        for (const RealisticNumbers::Place& place : RealisticNumbers::current().deepFielders)
+            out.riders.push_back(
+                buildRider(index++, RealisticPlay::deepFielderSpot(striker, place), parent, shirt, trousers));
     }
     // After the fielders: the controller collects them by tag when it wakes.
     out.manager = GameObject::Create("FieldingManager", parent);

@@ -21,6 +21,9 @@ public:
         std::vector<Fielder2*> fielderScripts; // the same fielders' behaviours
         engine::GameObject* manager = nullptr; // "FieldingManager"
         FieldingManager* fieldingManager = nullptr;
+        // Under realistic scoring, the boundary riders the shot judge counts on, standing where it
+        // places them; figures only, outside the controller (the judge does their fielding).
+        std::vector<engine::GameObject*> riders;
     };
 
     // Builds the fielders and the controller under `parent`. Each fielder is a figure on the

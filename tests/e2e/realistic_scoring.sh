@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "Realistic scoring": the settings switch stores the setting and shows it; with it on, bot-played
-# quick matches reach their results with singles and threes run, boundaries rare, wides from the
-# computer bowler and each ball's runs adding up to the score; with it off no key is written.
+# quick matches reach their results with singles and threes run, boundaries rare, wides and no-balls
+# from the computer bowler (a free hit after each no-ball) and each ball's runs adding up to the
+# score; with it off no key is written.
 source "$(dirname "$0")/support/prelude.sh" "$@"
 
 cat >"$dir/switch.txt" <<'TXT'
@@ -35,7 +36,8 @@ balls = [b for m in matches for b in m["balls"]]
 for m in matches:
     assert m["result"] in ("WIN", "LOST"), m["result"]
     assert sum(b["runs"] for b in m["balls"]) == m["score"], m
-runs = [b["runs"] for b in balls if not b["wide"]]
+# Off the bat: a no-ball's own run is an extra.
+runs = [b["runs"] - (1 if b.get("noBall") else 0) for b in balls if not b["wide"]]
 assert set(runs) <= {0, 1, 2, 3, 4, 6}, set(runs)
 assert runs.count(1) > 0, "no singles"
 boundaries = sum(r in (4, 6) for r in runs) / len(runs)
@@ -43,5 +45,13 @@ assert boundaries < 0.3, boundaries
 for b in balls:
     if b["wicket"] and b["hit"]:
         assert b["runs"] == 0, b
+    # Nobody is bowled or caught off a no-ball or a free hit.
+    if b.get("noBall") or b.get("freeHit"):
+        assert not b["wicket"], b
+for m in matches:
+    for b, after in zip(m["balls"], m["balls"][1:]):
+        if b.get("noBall"):
+            assert b["runs"] >= 1 and after.get("freeHit"), (b, after)
+            assert (after["over"], after["ball"]) == (b["over"], b["ball"]), "a no-ball is bowled again"
 PY
 echo "realistic scoring ok"

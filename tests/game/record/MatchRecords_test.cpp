@@ -86,3 +86,24 @@ TEST_F(MatchRecordsTest, StoredMatchesReadBackAndDamagedRowsAreLeftOut) {
     EXPECT_FALSE(MatchRecordJson::fromJson(badBall, why));
     EXPECT_EQ(why, "ball 1: 'runs' is out of range");
 }
+
+// A no-ball and its free hit are kept and read back; a plain ball is written without either key, as
+// before there were no-balls. The no-ball's own run is no run of the batsman's.
+TEST_F(MatchRecordsTest, NoBallsAndFreeHitsAreKeptAndTheirExtraIsNotTheBatsmans) {
+    MatchRecord m = match("OFF", true, {ball(5), ball(6), ball(0)});
+    m.balls[0].noBall = true;
+    m.balls[1].freeHit = true;
+    MatchRecords::add(m);
+    const std::vector<MatchRecord> all = MatchRecords::all();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_TRUE(all[0].balls[0].noBall);
+    EXPECT_TRUE(all[0].balls[1].freeHit);
+    EXPECT_FALSE(all[0].balls[2].noBall || all[0].balls[2].freeHit);
+    const nlohmann::json plain = MatchRecordJson::toJson(m)["balls"][2];
+    EXPECT_FALSE(plain.contains("noBall") || plain.contains("freeHit")) << plain.dump();
+
+    const MatchRecords::Totals t = MatchRecords::totals(all);
+    EXPECT_EQ(t.balls, 3);
+    EXPECT_EQ(t.runs, 10);
+    EXPECT_EQ(t.fours, 1);
+}

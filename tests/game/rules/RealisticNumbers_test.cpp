@@ -39,6 +39,8 @@ TEST(RealisticNumbers, BadFieldsAreNamedInTheError) {
         {R"({"dropEasy": 0.3, "dropHard": 0.2})", "dropHard"},
         {R"({"wideChanse": 0.1})", "wideChanse"},
         {R"({"exitSpeedBest": {"mean": 30, "spread": 40}})", "spread"},
+        {R"({"firstInnings": {"runsPerOver": [8, 7], "spread": 2}})", "runsPerOver"}, // one a difficulty
+        {R"({"noBallChance": -0.1})", "noBallChance"},
     };
     for (const Case& c : cases) {
         try {

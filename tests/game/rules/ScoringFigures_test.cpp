@@ -51,3 +51,22 @@ TEST(ScoringFigures, CountsAsTheScorerDoes) {
     EXPECT_EQ(f.bowled, 1);
     EXPECT_DOUBLE_EQ(f.widesPerOver(), 0.5);
 }
+
+// A no-ball is no legal ball and its run is in the total; the free hit after it is a legal ball
+// like any other.
+TEST(ScoringFigures, NoBallsAreExtrasAndFreeHitsLegalBalls) {
+    MatchRecord m;
+    BallRecord noBall = ball(5); // a four off it
+    noBall.noBall = true;
+    BallRecord freeHit = ball(6);
+    freeHit.freeHit = true;
+    m.balls = {ball(1), noBall, freeHit, ball(0), ball(0), ball(0), ball(1)};
+    const ScoringFigures f = ScoringFigures::of({m});
+    EXPECT_EQ(f.balls, 6);
+    EXPECT_EQ(f.noBalls, 1);
+    EXPECT_EQ(f.freeHits, 1);
+    EXPECT_EQ(f.runs, 13);
+    EXPECT_DOUBLE_EQ(f.noBallsPerOver(), 1.0);
+    EXPECT_EQ(f.sixes, 1);
+    EXPECT_EQ(noBall.batRuns(), 4);
+}
