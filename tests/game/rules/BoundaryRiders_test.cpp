@@ -3,6 +3,7 @@
 #include "game/rules/RealisticPlay.h"
 #include "game/rules/RealisticScoring.h"
 
+#include <cmath>
 #include <string>
 
 using GM = MenuManger::GAMEMODE;
@@ -32,6 +33,8 @@ TEST_F(BoundaryRidersTest, TheJudgesRidersStandOnTheirSpotsOnlyUnderRealisticSco
             const FieldPoint spot = RealisticPlay::deepFielderSpot({stumps.x, stumps.z}, places[i]);
             EXPECT_NEAR(r->transform().position().x, spot.x, 0.01f) << i;
             EXPECT_NEAR(r->transform().position().z, spot.z, 0.01f) << i;
+            EXPECT_LT(std::hypot(spot.x, spot.z), RealisticNumbers::current().ropeRadius - 1.0f)
+                << "rider " << i << " stands beyond the rope";
             for (engine::GameObject* f : FieldingManager::instance->allFielders) EXPECT_NE(f, r) << i;
         }
         EXPECT_EQ(rider(places.size()), nullptr);
