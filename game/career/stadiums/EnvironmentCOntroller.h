@@ -6,7 +6,7 @@
 
 namespace engine {
 class GameObject;
-class SkyMaterial;
+struct SkyMaterial;
 } // namespace engine
 
 // Dresses a scene with the stadium the player picked ("LastSelectedEnv"): when shown, that
