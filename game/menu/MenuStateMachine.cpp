@@ -7,6 +7,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/RowLayout.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "game/career/league/LeagueSides.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/core/MenuPanel.h"
@@ -166,6 +167,7 @@ void MenuManger::changeStateSteps(int target, MS old) {
 
     switch (static_cast<MS>(target)) {
     case MS::MAINMENU:
+        LeagueSides::giveBack(*this); // every mode starts here, so the national sides are their own
         refresh(MainMenuPanel);
         show(MainMenuPanel);
         state = MS::MAINMENU;

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +16,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/TossCutsceneManager.h"
 #include "game/scenes/CutSceneKit.h"
-#include "game/scenes/StadiumDressing.h"
+#include "game/scenes/StadiumEnvironments.h"
 
 #include <string>
 
@@ -96,9 +95,9 @@ void overlay(AnthumCutScene& scene, GameObject* root) {
 
 void AnthemScene::build() {
     SoundManager::ensure();
-    StadiumDressing::build(engine::PlayerPrefs::GetInt("LastSelectedEnv", 0));
-    if (MenuManger* mm = MenuManger::instancee) KitDressing::dressSides(*mm); // the teams line up in their kits
     GameObject* root = GameObject::Create("Anthem");
+    StadiumEnvironments::add(root); // the teams line up in the stadium the player picked
+    if (MenuManger* mm = MenuManger::instancee) KitDressing::dressSides(*mm); // the teams line up in their kits
 
     auto* cams = node("AnthumManager", root)->AddComponent<AnthumManager>();
     GameObject* pictures = &cams->gameObject();

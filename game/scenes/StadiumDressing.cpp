@@ -273,13 +273,18 @@ void buildStands(StadiumDressing::Objects& out, GameObject* root, int index, con
     }
 }
 
+std::shared_ptr<engine::SkyMaterial> skyOf(const Look& look) {
+    auto sky = std::make_shared<engine::SkyMaterial>();
+    sky->topColor = look.skyTop;
+    sky->horizonColor = look.skyHorizon;
+    sky->groundColor = look.skyGround;
+    sky->texture = Texture::named(look.clouds);
+    sky->textureRepeat = look.cloudRepeat;
+    return sky;
+}
+
 void buildSky(StadiumDressing::Objects& out, GameObject* root, const Look& look) {
-    out.sky = std::make_shared<engine::SkyMaterial>();
-    out.sky->topColor = look.skyTop;
-    out.sky->horizonColor = look.skyHorizon;
-    out.sky->groundColor = look.skyGround;
-    out.sky->texture = Texture::named(look.clouds);
-    out.sky->textureRepeat = look.cloudRepeat;
+    out.sky = skyOf(look);
     engine::RenderSettings::skybox = out.sky;
     engine::RenderSettings::ambientLight = look.ambientSky;
     engine::RenderSettings::ambientGroundColor = look.ambientGround;
@@ -328,4 +333,14 @@ StadiumDressing::Objects StadiumDressing::build(int stadiumIndex) {
     buildCameraAnchors(out, out.root);
     log->info("stadium {} ({}) dressed", stadiumIndex, look.name);
     return out;
+}
+
+std::shared_ptr<engine::SkyMaterial> StadiumDressing::sky(int stadiumIndex) {
+    if (stadiumIndex < 0 || stadiumIndex >= stadiumCount) {
+        engine::Log::get("scenes")->warn("no stadium {} (there are {}): the sky of stadium 0", stadiumIndex,
+                                         stadiumCount);
+        stadiumIndex = 0;
+    }
+    addTextureGenerators();
+    return skyOf(kLooks[static_cast<size_t>(stadiumIndex)]);
 }

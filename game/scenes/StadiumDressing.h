@@ -60,4 +60,7 @@ public:
     // Builds stadium `stadiumIndex` in the active scene and sets the scene's sky and ambient
     // light. A dressing already there is replaced, so building again leaves one dressing.
     static Objects build(int stadiumIndex);
+
+    // Stadium `stadiumIndex`'s sky, as build puts it on the scene (an unknown index gives stadium 0's).
+    static std::shared_ptr<engine::SkyMaterial> sky(int stadiumIndex);
 };

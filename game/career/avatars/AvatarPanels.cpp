@@ -10,6 +10,7 @@
 #include "game/career/avatars/AvatarCatalogue.h"
 #include "game/career/avatars/AvatarSelection.h"
 #include "game/career/avatars/UpperBar.h"
+#include "game/career/common/CoinBalance.h"
 #include "game/core/MenuManger.h"
 #include "game/customisation/RewardedAdCounterForAvatars.h"
 #include "game/scenes/PanelLookup.h"
@@ -45,6 +46,7 @@ void AvatarPanels::wire(MenuManger& mm) {
     a->buyButtonText = get<engine::Text>(p, "buyButton/buyButtonText");
     a->prices = catalogue.prices;
     a->NotEnoughCoinsPanel = &at(p, "NotEnoughCoinsPanel");
+    CoinBalance::addTo(p);
 
     // The bar sits at the end of the main menu's tab row, clear of the offers that cover the title.
     engine::GameObject* bar = engine::UiLayout::load("ui/upper_bar.json", &at(*mm.MainMenuPanel, "Tabs"));

@@ -54,7 +54,11 @@ void AvatarSelection::ShowPic(int index) {
         return;
     }
     index_ = index;
-    if (auto* counter = RewardedAdCounterForAvatars::instance) {
+    // The counter sits on the watch button, which may not have been shown yet (and so not woken):
+    // it is told the avatar on show directly, not through its registered instance.
+    auto* counter = watchAdButton ? watchAdButton->GetComponent<RewardedAdCounterForAvatars>() : nullptr;
+    if (!counter) counter = RewardedAdCounterForAvatars::instance;
+    if (counter) {
         counter->avatarOnShow = index;
         counter->ShowValues();
     }

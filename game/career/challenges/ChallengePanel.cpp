@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/career/challenges/ChallangeMenuListiner.h"
+#include "game/career/common/CoinBalance.h"
 #include "game/core/MenuManger.h"
 #include "game/scenes/PanelLookup.h"
 
@@ -16,6 +17,7 @@ using PanelLookup::get;
 void ChallengePanel::wire(MenuManger& mm) {
     engine::GameObject& p = *mm.challangePanel;
     auto* list = p.AddComponent<ChallangeMenuListiner>();
+    CoinBalance::addTo(p);
     list->scrollRect = get<engine::ScrollRect>(p, "List");
     list->contentPanel = &engine::RectTransform::of(at(p, "List/Viewport/Content"));
     list->one = engine::Texture::named("reward/tile_open");

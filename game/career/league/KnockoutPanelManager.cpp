@@ -1,5 +1,7 @@
 #include "game/career/league/KnockoutPanelManager.h"
 
+#include "game/career/league/LeagueSides.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -146,6 +148,7 @@ void KnockoutPanelManager::SetValues() {
 }
 
 void KnockoutPanelManager::StartMatchButtonPressed() {
+    redressPlayersTie();
     if (!MatchSceneLoader::load(MenuManger::MenuState::KNOCKOUT)) return;
     GameConstants::boundaryCount = 0;
 }
@@ -207,16 +210,31 @@ void KnockoutPanelManager::dressSide(bool mine, int number) {
     MenuManger* mm = MenuManger::instancee;
     const IPLTeam* f = franchise(number);
     if (!mm || !f) return;
-    // The match reads the sides from the game state's team records, so the franchise is
-    // written into the record the side points at.
+    // The match reads the sides from the game state's team records: the franchise is lent the
+    // record the side points at until the player leaves the league.
     if (Team* team = mine ? mm->MyTeam : mm->EnemyTeam) {
-        team->icon = f->teamLogo ? f->teamLogo->name() : "";
-        team->shortName = f->shortName;
-        team->name = f->name;
+        LeagueSides::dress(*mm, *team, {f->teamLogo ? f->teamLogo->name() : "", f->name, f->shortName});
     } else {
         logger()->warn("the knock-out has no {} team record to dress", mine ? "player's" : "opponent's");
     }
     if (const auto& kit = mine ? mm->mykit : mm->enemykit) kit->mainTexture = f->texture;
+}
+
+void KnockoutPanelManager::redressPlayersTie() {
+    // Leaving the league gave the lent records back, and a stage is drawn only once: the sides of
+    // the player's tie come from the stage's stored slots.
+    static constexpr const char* kStages[][2] = {{"QuarterFinal", "QuarterFinalPlayingTeamList"},
+                                                 {"SemiFinal", "SemiFinalPlayingTeamList"},
+                                                 {"Final", "FinalPlayingTeamList"}};
+    const int progress = PlayerPrefs::GetInt(kProgressKey, 0);
+    if (progress < 0 || progress > 2) {
+        logger()->error("{} {} is no stage of the knock-out; the sides stay as they are", kProgressKey, progress);
+        return;
+    }
+    const auto& [drawnKey, slotKey] = kStages[static_cast<size_t>(progress)];
+    if (PlayerPrefs::GetString(drawnKey) != kDone) return;
+    dressSide(true, PlayerPrefs::GetInt(std::string(slotKey) + "0", selectedTeam));
+    dressSide(false, PlayerPrefs::GetInt(std::string(slotKey) + "1", 0));
 }
 
 void KnockoutPanelManager::resetCursors() {

@@ -56,6 +56,8 @@ private:
     void saveSlot(Stage stage, int slot, int franchise);
     // Writes the franchise into the game state's side: its team record and its shirt.
     void dressSide(bool mine, int franchise);
+    // Dresses both sides of the player's tie of the stage due, as drawn.
+    void redressPlayersTie();
     // The player's own tie of a stage, against the winner drawn from the stage before.
     void seatPlayer(IPL& tie, Stage stage, const std::vector<int>& previous);
     void resetCursors();

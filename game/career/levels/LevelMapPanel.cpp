@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/career/common/CoinBalance.h"
 #include "game/career/levels/LevelModeMenuListiner.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
@@ -17,6 +18,7 @@ using PanelLookup::get;
 void LevelMapPanel::wire(MenuManger& mm) {
     engine::GameObject& p = *mm.LevelMapPanel;
     auto* map = p.AddComponent<LevelModeMenuListiner>();
+    CoinBalance::addTo(p);
     map->scrollRect = get<engine::ScrollRect>(p, "Map");
     map->contentPanel = &engine::RectTransform::of(at(p, "Map/Viewport/Content"));
     // One button per playable level: entry 0 of the table is never played.

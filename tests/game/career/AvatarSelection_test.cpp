@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/career/avatars/AvatarSelection.h"
+#include "game/customisation/RewardedAdCounterForAvatars.h"
 
 namespace {
 class AvatarPanelTest : public MenuScreenTest {
@@ -72,4 +73,17 @@ TEST_F(AvatarPanelTest, ANameTypedOnThePanelIsStoredAndShownInTheBar) {
     for (auto& done : field->onEndEdit) done(field->text());
     EXPECT_EQ(engine::PlayerPrefs::GetString("PlayerName"), "Rhiannon");
     EXPECT_EQ(text("MainMenuPanel/Tabs/UpperBar/userName"), "Rhiannon");
+}
+
+// The video offer counts for the avatar on show, also when it is the first locked one the
+// player opens (the offer was hidden until then): the count, and the video watched, are its own.
+TEST_F(AvatarPanelTest, TheVideoOfferCountsForTheAvatarOnShow) {
+    open();
+    ASSERT_TRUE(click(avatar(3)));
+    EXPECT_EQ(text("avatarSelectionPanel/watchAdButton/counterTxt"), "0/3");
+    ASSERT_TRUE(click(avatar(5)));
+    EXPECT_EQ(text("avatarSelectionPanel/watchAdButton/counterTxt"), "0/4");
+    ASSERT_TRUE(click("avatarSelectionPanel/watchAdButton"));
+    auto* counter = object("avatarSelectionPanel/watchAdButton")->GetComponent<RewardedAdCounterForAvatars>();
+    EXPECT_EQ(counter->index_, 5) << "the video is for the avatar on show";
 }

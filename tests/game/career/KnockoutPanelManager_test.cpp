@@ -135,3 +135,43 @@ TEST_F(KnockoutTest, WinsDrawTheNextStageFromTheRightTies) {
         EXPECT_EQ(draw->semiFinal_IPL[1].playerShortName, draw->unDecidedName);
     }
 }
+
+// The knock-out plays its franchises in two national team records; once the player leaves the
+// league every national screen shows the nations again, and the knock-out's own match still
+// plays the franchises of its draw.
+TEST_F(KnockoutTest, LeavingTheLeagueGivesTheNationsTheirNamesBack) {
+    openChoice();
+    const std::vector<Team> nations = mm->WorldCup;
+    select();
+    const std::vector<int> q = slots("QuarterFinalPlayingTeamList", 8);
+    const std::string mine = draw->iPLTeamList[static_cast<size_t>(q[0])].shortName;
+    const std::string theirs = draw->iPLTeamList[static_cast<size_t>(q[1])].shortName;
+    ASSERT_EQ(mm->MyTeam->shortName, mine);
+
+    ASSERT_TRUE(click("knockout/TopBar/BackButton"));
+    ASSERT_TRUE(click("IPLTeamSelection/TopBar/BackButton"));
+    ASSERT_EQ(mm->state, MS::MAINMENU);
+    for (size_t i = 0; i < nations.size(); ++i) {
+        SCOPED_TRACE(nations[i].name);
+        EXPECT_EQ(mm->WorldCup[i].name, nations[i].name);
+        EXPECT_EQ(mm->WorldCup[i].shortName, nations[i].shortName);
+        EXPECT_EQ(mm->WorldCup[i].icon, nations[i].icon);
+    }
+    ASSERT_TRUE(click("MainMenuPanel/ModeContent/SecondRow/QuickButton"));
+    ASSERT_NE(object("quickPanel/MyTeams/0/Label"), nullptr);
+    for (size_t i = 0; i < nations.size(); ++i) {
+        if (engine::GameObject* label = object("quickPanel/MyTeams/" + std::to_string(i) + "/Label")) {
+            EXPECT_EQ(label->GetComponent<engine::Text>()->text, nations[i].shortName);
+        }
+    }
+
+    // Back in the league the draw is kept, and its match is played by the drawn franchises.
+    mm->changeState(MS::MAINMENU);
+    ASSERT_TRUE(click("MainMenuPanel/ModeContent/SecondRow/LeagueButton"));
+    frames(2);
+    select();
+    addMatchScene();
+    ASSERT_TRUE(click("knockout/StartMatch"));
+    EXPECT_EQ(MenuManger::instancee->MyTeam->shortName, mine);
+    EXPECT_EQ(MenuManger::instancee->EnemyTeam->shortName, theirs);
+}
