@@ -27,7 +27,7 @@ namespace {
 constexpr float kHalfWidth = 2.6f, kHeight = 3.5f, kBack = -3.2f, kFront = 14.0f;
 constexpr float kLength = kFront - kBack;
 constexpr float kMiddleZ = (kFront + kBack) * 0.5f;
-constexpr float kCell = 0.12f; // the netting's mesh, metres
+constexpr float kCell = 0.18f; // the netting's mesh, metres: coarse enough not to shimmer down the nets
 // How slack a panel hangs at rest, as a fraction of its full bulge (1 m): a few centimetres.
 constexpr float kRestSlack = 0.03f;
 // A joint reaches this far either side of its panel, so the ball meets it as it meets the net.
