@@ -19,10 +19,12 @@
 #include "game/activity/RunnerMovement.h"
 #include "game/core/MenuManger.h"
 #include "game/presentation/SoundManager.h"
+#include "game/scenes/ActivityFlags.h"
 #include "game/scenes/ActivitySceneCourse.h"
 #include "game/scenes/CutSceneKit.h"
 #include "game/scenes/PanelLookup.h"
 #include "game/scenes/StadiumDressing.h"
+#include "game/scenes/WarmUpCoach.h"
 
 #include <string>
 
@@ -91,10 +93,12 @@ void ActivityScene::build() {
     card->SetActive(false);
     tasks.push_back(card);
     GameObject* mainCamera = cameras(root);
+    WarmUpCoach::build(*root);
 
     GameObject* canvas = GameObject::Create("ActivityCanvas", root);
     canvas->AddComponent<engine::Canvas>()->sortingOrder = kCanvasOrder;
     GameObject& hud = *engine::UiLayout::load("ui/activity.json", canvas);
+    ActivityFlags::build(*tasks[3], *canvas);
 
     auto* gp = CutSceneKit::node("GamePlayManager", root)->AddComponent<GamePlayManager>();
     auto* am = CutSceneKit::node("ActivityManager", root)->AddComponent<ActivityManager>();

@@ -36,9 +36,11 @@
 #include "game/scenes/FigureBuilder.h"
 #include "game/scenes/MatchCameras.h"
 #include "game/scenes/MatchFigures.h"
+#include "game/scenes/PracticeNetBuilder.h"
 #include "game/scenes/SceneColliders.h"
 #include "game/scenes/SceneLayers.h"
 #include "game/scenes/StadiumDressing.h"
+#include "game/scenes/StandFlags.h"
 
 #include <cmath>
 #include <string>
@@ -60,11 +62,9 @@ GameObject* node(const std::string& name, GameObject* parent, Vector3 position =
     return g;
 }
 
-std::shared_ptr<engine::Material> colour(const std::string& name, engine::Color c, bool transparent = false) {
+std::shared_ptr<engine::Material> colour(const std::string& name, engine::Color c) {
     auto m = std::make_shared<engine::Material>(name);
     m->color = c;
-    m->transparent = transparent;
-    m->doubleSided = transparent;
     return m;
 }
 
@@ -155,28 +155,6 @@ Lights buildLights(GameObject* root) {
             lamp("green", engine::Color::rgb8(40, 220, 70), -0.45f)};
 }
 
-// The practice net round the batsman's end: side walls and a roof the struck ball meets, and a
-// trigger behind the stumps for the balls that pass him.
-GameObject* buildNet(GameObject* root) {
-    GameObject* net = node("PracticeNet", root, StadiumDressing::batsmanStumps);
-    auto mesh = colour("net", engine::Color{0.9f, 0.9f, 0.92f, 0.35f}, true);
-    auto wall = [&](const char* name, Vector3 position, Vector3 size) {
-        GameObject* w = node(name, net, position);
-        w->tag = MatchTags::Net;
-        w->AddComponent<engine::MeshRenderer>(engine::MeshLibrary::box(size), mesh);
-        box(w, size);
-    };
-    wall("NetLeft", {-2.6f, 1.75f, 6.0f}, {0.05f, 3.5f, 16.0f});
-    wall("NetRight", {2.6f, 1.75f, 6.0f}, {0.05f, 3.5f, 16.0f});
-    wall("NetRoof", {0.0f, 3.5f, 6.0f}, {5.2f, 0.05f, 16.0f});
-    wall("NetBack", {0.0f, 1.75f, -3.2f}, {5.2f, 3.5f, 0.05f});
-    GameObject* behind = node("NetTrigger", net, {0.0f, 1.6f, -2.0f});
-    behind->tag = MatchTags::Net;
-    box(behind, {5.0f, 3.2f, 2.0f}, Vector3::zero(), true);
-    net->SetActive(false);
-    return net;
-}
-
 // The trigger the ball meets a little before the batsman in the bowling modes: the computer
 // batsman chooses his stroke there. Shown for each delivery the player bowls.
 GameObject* buildAutoBall(GameObject* root) {
@@ -223,6 +201,7 @@ void MatchScene::build() {
     StadiumDressing::Objects ground = StadiumDressing::build(env);
     GameObject* root = ground.root;
     EffectsBuild::crowd(*root, ground.crowdMaterial, env >= 0 && env < StadiumDressing::stadiumCount ? env : 0);
+    StandFlags::build(*root);
 
     buildPlayingSurface(ground, root);
     GameObject* ballObject = buildBall(root, ground.stamp);
@@ -230,7 +209,7 @@ void MatchScene::build() {
     Hint& hint = Hint::build(&root->transform(), {0.0f, 0.012f, 0.0f});
     hint.ball = ball;
     const Lights lights = buildLights(root);
-    GameObject* net = buildNet(root);
+    GameObject* net = PracticeNetBuilder::build(root, StadiumDressing::batsmanStumps, *ballObject);
     LastBallReplay::build(*root, *ball);
     GameObject* autoBall = buildAutoBall(root);
     GameObject* swipe = buildSwipeArea();

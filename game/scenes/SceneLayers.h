@@ -16,6 +16,8 @@ inline constexpr int Crowd = 13; // the crowd sheets of the stands
 // the ball's layer (Default), so the fielders' bodies go on a layer of their own.
 inline constexpr int GroundCheck = 14;
 inline constexpr int Fielding = 15;
+// The practice net's joints, which report the ball to the netting and meet nothing else.
+inline constexpr int NetJoints = 16;
 
 // The layer of a name as the game spells it ("2ndPlayer" for the second batsman), -1 for a name
 // that is not a layer.
