@@ -3,7 +3,7 @@
 // and a score strip, seen from the main camera's reset pose behind the bowler's arm. Frames are
 // not paced to the display, so the times are the work of a frame: game loop, render and swap.
 //
-//   stadium_render_bench [--frames N] [--stadium I] [--fov DEGREES] [--screenshot FILE.png]
+//   stadium_render_bench [--frames N] [--stadium I] [--fov DEGREES] [--msaa SAMPLES] [--screenshot FILE.png]
 //
 // Prints one JSON line: median and p99 frame time (ms), frames per second, draw calls of the
 // last frame and the peak memory (MB).
@@ -15,6 +15,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/Canvas.h"
@@ -160,6 +161,7 @@ struct Options {
     int stadium = 0;
     // Wide enough, from the reset pose, to show the far stand and a strip of sky above it.
     float fieldOfView = 50;
+    int samples = 0; // multisampling of the window (0 none)
     std::string screenshot;
 };
 
@@ -174,6 +176,8 @@ Options parse(int argc, char** argv) {
             o.stadium = std::stoi(argv[++i]);
         } else if (arg == "--fov" && hasValue) {
             o.fieldOfView = std::clamp(std::stof(argv[++i]), 10.0f, 120.0f);
+        } else if (arg == "--msaa" && hasValue) {
+            o.samples = std::clamp(std::stoi(argv[++i]), 0, 16);
         } else if (arg == "--screenshot" && hasValue) {
             o.screenshot = argv[++i];
         } else {
@@ -196,11 +200,12 @@ int main(int argc, char** argv) {
     try {
         options = parse(argc, argv);
     } catch (const std::exception& e) {
-        std::cerr
-            << "stadium_render_bench: " << e.what()
-            << "\nusage: stadium_render_bench [--frames N] [--stadium I] [--fov DEGREES] [--screenshot FILE.png]\n";
+        std::cerr << "stadium_render_bench: " << e.what()
+                  << "\nusage: stadium_render_bench [--frames N] [--stadium I] [--fov DEGREES] [--msaa SAMPLES] "
+                     "[--screenshot FILE.png]\n";
         return 2;
     }
+    engine::QualitySettings::antiAliasing = options.samples;
     engine::SdlWindow window;
     if (!window.open("stadium render bench", 1280, 720)) {
         std::cerr << "stadium_render_bench: no window (is there a display?)\n";
@@ -245,6 +250,7 @@ int main(int argc, char** argv) {
             {"frame_p99_ms", frameMs.empty() ? 0.0 : percentile(frameMs, 0.99)},
             {"fps", wall > 0 ? static_cast<double>(frameMs.size()) / wall : 0.0},
             {"draw_calls", engine::Renderer::current().stats().drawCalls},
+            {"msaa", options.samples},
             {"peak_memory_mb", static_cast<double>(engine::FrameStats::peakMemoryKb()) / 1024.0},
         };
         std::cout << report.dump() << std::endl;

@@ -11,7 +11,7 @@ bool equal(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y
 
 bool DrawBatches::sameSurface(const Material& a, const Material& b) {
     if (&a == &b) return true;
-    return a.mainTexture == b.mainTexture && a.doubleSided == b.doubleSided &&
+    return a.mainTexture == b.mainTexture && a.doubleSided == b.doubleSided && a.softEdges == b.softEdges &&
            equal(a.emissionColor, b.emissionColor) && equal(a.mainTextureScale, b.mainTextureScale) &&
            equal(a.mainTextureOffset, b.mainTextureOffset);
 }

@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 // Round parts smaller than this on the screen (radius, reference pixels) are drawn coarse.
 constexpr float kCoarseBelowPixels = 24.0f;
+// And smaller than this in their coarser cut still, when they have one.
+constexpr float kFarBelowPixels = 8.0f;
 
 const SkyMaterial& defaultSky() {
     static const SkyMaterial sky;
@@ -51,6 +53,7 @@ bool Frustum::intersectsSphere(const Vector3& c, float radius) const {
 void FramePlan::build() {
     opaque.clear();
     transparent.clear();
+    softEdged.clear();
     shadows.clear();
     culled = 0;
     camera = Camera::current();
@@ -95,15 +98,21 @@ void FramePlan::build() {
         }
         const float radius = mesh->boundsRadius() * model.maxAxisScale();
         const float distance = Vector3::Dot(centre - cameraPosition, forward);
-        if (mesh->coarse && distance > radius && radius * pixelsPerMetre < kCoarseBelowPixels * distance)
+        if (mesh->coarse && distance > radius && radius * pixelsPerMetre < kCoarseBelowPixels * distance) {
             mesh = mesh->coarse.get();
+            if (mesh->coarse && radius * pixelsPerMetre < kFarBelowPixels * distance) mesh = mesh->coarse.get();
+        }
         Draw d{mesh, material, model, distance};
-        (material->transparent || material->color.a < 1.0f ? transparent : opaque).push_back(d);
+        if (material->transparent || material->color.a < 1.0f)
+            transparent.push_back(d);
+        else
+            (material->softEdges ? softEdged : opaque).push_back(d);
     }
     // Near to far lets the depth test skip hidden pixels; blended surfaces need far to near.
     std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
-    std::sort(transparent.begin(), transparent.end(),
-              [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
+    auto farToNear = [](const Draw& a, const Draw& b) { return a.distance > b.distance; };
+    std::sort(softEdged.begin(), softEdged.end(), farToNear);
+    std::sort(transparent.begin(), transparent.end(), farToNear);
 
     for (const BlobShadow* s : BlobShadow::all()) {
         if (!camera->rendersLayer(s->gameObject().layer)) continue;

@@ -15,8 +15,8 @@ struct SkyMaterial;
 
 // What one frame of the scene draws, worked out without any graphics API so the window and the
 // headless run go through the same choices: the camera shown, the renderers it sees (opaque near
-// to far, transparent far to near; round parts small on the screen in their coarse cut), the blob
-// shadows, the light and the sky.
+// to far, soft-edged pieces on them and transparent far to near; round parts small on the screen
+// in their coarse cut), the blob shadows, the light and the sky.
 struct FramePlan {
     struct Draw {
         const Mesh* mesh;
@@ -33,6 +33,7 @@ struct FramePlan {
     Matrix4x4 view, projection, viewProjection;
     Vector3 cameraPosition;
     std::vector<Draw> opaque, transparent;
+    std::vector<Draw> softEdged; // opaque but for their fading border, far to near
     std::vector<Shadow> shadows;
     int culled = 0; // outside the view or on a layer the camera does not show
 

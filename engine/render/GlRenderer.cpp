@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -106,6 +107,8 @@ GlRenderer::GlRenderer(SDL_Window* window, bool gles) : window_(window), gles_(g
     if (!gl.load(missing)) throw std::runtime_error("the OpenGL driver lacks " + missing);
     resources_ = std::make_unique<GlResources>();
     lit_ = makeProgram(GlShaders::lit);
+    litTwoSided_ = makeProgram(GlShaders::litTwoSided);
+    litSoftEdges_ = makeProgram(GlShaders::litSoftEdges);
     sky_ = makeProgram(GlShaders::sky);
     blob_ = makeProgram(GlShaders::blob);
     ui_ = makeProgram(GlShaders::ui);
@@ -132,17 +135,20 @@ GlRenderer::GlRenderer(SDL_Window* window, bool gles) : window_(window), gles_(g
     // Meshes are wound clockwise seen from the front; the eye mirror keeps that on screen.
     gl.FrontFace(GL_CW);
     gl.CullFace(GL_BACK);
-    gl.DepthFunc(GL_LEQUAL);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const char* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
     Log::get("render")->info("OpenGL {} on {}", version ? version : "?", renderer ? renderer : "?");
+    const std::string name = renderer ? renderer : "";
+    const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                          name.find("SwiftShader") != std::string::npos;
+    keepsDepth_ = software && gl.hasDepthRange();
 }
 
 GlRenderer::~GlRenderer() {
     text_.reset();
     resources_.reset();
-    for (GLuint p : {lit_.id, sky_.id, blob_.id, ui_.id}) gl.DeleteProgram(p);
+    for (GLuint p : {lit_.id, litTwoSided_.id, litSoftEdges_.id, sky_.id, blob_.id, ui_.id}) gl.DeleteProgram(p);
     gl.DeleteVertexArrays(1, &skyVao_);
     gl.DeleteVertexArrays(1, &quadVao_);
     gl.DeleteBuffers(1, &skyVbo_);
@@ -199,43 +205,82 @@ void GlRenderer::render() {
 
     gl.Disable(GL_SCISSOR_TEST);
     gl.Viewport(0, 0, w, h);
-    gl.ClearColor(0, 0, 0, 1);
-    gl.Clear(GL_COLOR_BUFFER_BIT);
-    drawScene(px, py, pw, ph);
+    // On a software rasteriser the depth buffer is not cleared from one frame with a sky to the
+    // next: it spends milliseconds on that clear (a GPU clears for nothing, and may not keep the
+    // depth past the swap). Frames take turns at the near and far halves
+    // of the depth range, the far half counted from the other end, so every depth left by the last
+    // frame lies behind everything of this one; the sky writes the far depth into every pixel
+    // the meshes left, so nothing older than the last frame remains.
+    const std::array<int, 4> picture{px, py, pw, ph};
+    const bool reuseDepth = depthLeftWhole_ && picture == lastPicture_;
+    depthFlipped_ = reuseDepth && !depthFlipped_;
+    depthLeftWhole_ = keepsDepth_ && plan_.camera && plan_.sky;
+    lastPicture_ = picture;
+    if (gl.hasDepthRange()) gl.setDepthRange(depthFlipped_ ? 1.0f : 0.0f, 0.5f);
+    gl.DepthFunc(depthFlipped_ ? GL_GEQUAL : GL_LEQUAL);
+
+    // One clear of the whole window; the picture's own colour only where the sky will not cover it.
+    const bool bars = px > 0 || py > 0 || pw < w || ph < h;
+    const Color clear = bars ? Color::black() : plan_.clearColor;
+    gl.ClearColor(clear.r, clear.g, clear.b, 1);
+    setDepth(true, true); // the depth buffer is cleared only while it may be written
+    gl.Clear(reuseDepth ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawScene(px, py, pw, ph, bars);
+    gl.Enable(GL_SCISSOR_TEST); // the UI clips its batches
     drawUi(px, py, vp);
     text_->endFrame();
     stats_.drawCalls = drawCalls_;
 }
 
-void GlRenderer::drawScene(int x, int y, int w, int h) {
+void GlRenderer::drawScene(int x, int y, int w, int h, bool bars) {
+    // The viewport clips the scene to the picture; the sky covers whatever the meshes leave, so
+    // only a picture between bars without a sky needs its own colour first.
     gl.Viewport(x, y, w, h);
-    gl.Scissor(x, y, w, h);
-    gl.Enable(GL_SCISSOR_TEST);
-    const Color& c = plan_.clearColor;
-    gl.ClearColor(c.r, c.g, c.b, 1);
-    setDepth(true, true);
-    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (bars && plan_.camera && !plan_.sky) {
+        gl.Scissor(x, y, w, h);
+        gl.Enable(GL_SCISSOR_TEST);
+        const Color& c = plan_.clearColor;
+        gl.ClearColor(c.r, c.g, c.b, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        gl.Disable(GL_SCISSOR_TEST);
+    }
     if (!plan_.camera) return;
 
-    useProgram(lit_);
-    gl.UniformMatrix4fv(lit_.viewProjection, 1, GL_FALSE, plan_.viewProjection.m.data());
-    gl.Uniform3f(lit_.towardsSun, plan_.towardsSun.x, plan_.towardsSun.y, plan_.towardsSun.z);
-    uniformColor3(lit_.sunColor, plan_.sunColor);
-    uniformColor3(lit_.ambientSky, plan_.ambientSky);
-    uniformColor3(lit_.ambientGround, plan_.ambientGround);
+    setSceneUniforms();
     setBlending(false);
     opaqueBatches_.build(plan_.opaque, false);
     drawMeshes(opaqueBatches_);
+    if (!plan_.softEdged.empty()) {
+        // Their depth still counts: the sky and the shadows go on top of them as on the ground.
+        setBlending(true);
+        softEdgedBatches_.build(plan_.softEdged, true);
+        drawMeshes(softEdgedBatches_);
+    }
     if (plan_.sky) drawSky();
     drawShadows();
     if (!plan_.transparent.empty()) {
-        useProgram(lit_);
         setBlending(true);
         setDepth(true, false);
         blendedBatches_.build(plan_.transparent, true);
         drawMeshes(blendedBatches_);
     }
     gl.BindVertexArray(0);
+}
+
+const GlRenderer::Program& GlRenderer::litFor(const Material& m) const {
+    if (m.softEdges) return litSoftEdges_;
+    return m.doubleSided ? litTwoSided_ : lit_;
+}
+
+void GlRenderer::setSceneUniforms() {
+    for (const Program* p : {&lit_, &litTwoSided_, &litSoftEdges_}) {
+        useProgram(*p);
+        gl.UniformMatrix4fv(p->viewProjection, 1, GL_FALSE, plan_.viewProjection.m.data());
+        gl.Uniform3f(p->towardsSun, plan_.towardsSun.x, plan_.towardsSun.y, plan_.towardsSun.z);
+        uniformColor3(p->sunColor, plan_.sunColor);
+        uniformColor3(p->ambientSky, plan_.ambientSky);
+        uniformColor3(p->ambientGround, plan_.ambientGround);
+    }
 }
 
 void GlRenderer::pointInstances(size_t first) {
@@ -266,9 +311,11 @@ void GlRenderer::drawMeshes(const DrawBatches& batches) {
         const GlResources::MeshBuffers& buffers = resources_->mesh(*b.mesh); // may upload, binding its buffers
         if (!last || !DrawBatches::sameSurface(*last, *b.material)) {
             const Material& m = *b.material;
+            const Program& p = litFor(m);
+            useProgram(p);
             bindTexture(m.mainTexture.get());
-            uniformColor3(lit_.emission, m.emissionColor);
-            gl.Uniform4f(lit_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+            uniformColor3(p.emission, m.emissionColor);
+            gl.Uniform4f(p.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                          m.mainTextureOffset.y);
             setCulling(!m.doubleSided);
             last = b.material;
@@ -296,7 +343,7 @@ void GlRenderer::drawSky() {
     bindTexture(s.texture.get());
     setCulling(false);
     setBlending(false);
-    setDepth(true, false);
+    setDepth(true, true); // the far depth, where the next frame finds it
     gl.BindVertexArray(skyVao_);
     gl.DrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
@@ -331,7 +378,8 @@ void GlRenderer::drawShadows() {
     setBlending(true);
     setDepth(true, false);
     gl.Enable(GL_POLYGON_OFFSET_FILL);
-    gl.PolygonOffset(-1.0f, -2.0f);
+    const float towardsEye = depthFlipped_ ? 1.0f : -1.0f; // nearer is more in a flipped frame
+    gl.PolygonOffset(towardsEye, 2.0f * towardsEye);
     streamQuads(quads_);
     gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads_.size()));
     gl.Disable(GL_POLYGON_OFFSET_FILL);

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,8 @@ namespace engine {
 class TextRenderer;
 
 // Draws into the window's OpenGL (3.3 core or ES 3.0) context: black bars around the 16:9 picture,
-// the scene (opaque near to far, the sky behind them, blob shadows, transparent far to near), then
-// the UI in its canvases' order. Needs the context current for its whole life.
+// the scene (opaque near to far, soft-edged pieces on them, the sky behind them, blob shadows,
+// transparent far to near), then the UI in its canvases' order. Needs the context current for its whole life.
 class GlRenderer : public Renderer {
 public:
     // Throws std::runtime_error when a function is missing or a shader does not build.
@@ -36,9 +37,15 @@ private:
         GLint inverseViewProjection = -1, top = -1, horizon = -1, ground = -1, repeat = -1, projection = -1;
     };
     Program makeProgram(const GlShaderSources& src);
+    // The lit program a material is drawn with.
+    const Program& litFor(const Material& m) const;
+    // The frame's camera and light, for every lit program.
+    void setSceneUniforms();
 
-    void drawScene(int x, int y, int w, int h);
-    // One instanced draw per batch, after copying every instance into the instance buffer.
+    // `bars`: the picture does not fill the window (black bars around it).
+    void drawScene(int x, int y, int w, int h, bool bars);
+    // One instanced draw per batch, after copying every instance into the instance buffer; each
+    // batch in the lit program its material asks for.
     void drawMeshes(const DrawBatches& batches);
     // Points the bound mesh's per-instance attributes at the batch starting at instance `first`.
     void pointInstances(size_t first);
@@ -59,9 +66,9 @@ private:
     bool gles_;
     std::unique_ptr<GlResources> resources_;
     std::unique_ptr<TextRenderer> text_;
-    Program lit_, sky_, blob_, ui_;
+    Program lit_, litTwoSided_, litSoftEdges_, sky_, blob_, ui_;
     GLuint skyVao_ = 0, skyVbo_ = 0, quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0;
-    DrawBatches opaqueBatches_, blendedBatches_;
+    DrawBatches opaqueBatches_, softEdgedBatches_, blendedBatches_;
     size_t quadCapacity_ = 0;
     std::vector<QuadVertex> quads_;
     UiPlan uiPlan_;
@@ -69,6 +76,11 @@ private:
     GLuint boundProgram_ = 0, boundTexture_ = 0;
     int culling_ = -1, blending_ = -1, depthTest_ = -1, depthWrite_ = -1;
     int drawCalls_ = 0;
+    // Depth kept from the last frame (see render()): whether it covers the whole picture, the
+    // picture's place, and whether the last frame used the flipped half of the depth range.
+    bool keepsDepth_ = false; // a software rasteriser, where keeping it pays
+    bool depthLeftWhole_ = false, depthFlipped_ = false;
+    std::array<int, 4> lastPicture_{};
 };
 
 } // namespace engine

@@ -101,7 +101,9 @@ void GlResources::upload(TextureCopy& copy, const Texture& t, bool fresh) {
     GLint minFilter = GL_LINEAR, magFilter = GL_LINEAR;
     if (t.filterMode == Texture::FilterMode::Point) minFilter = magFilter = GL_NEAREST;
     if (t.filterMode == Texture::FilterMode::Trilinear) {
-        minFilter = GL_LINEAR_MIPMAP_LINEAR;
+        // Blending two mip levels doubles a software rasteriser's texture reads for a change few
+        // eyes catch on grass and kits; the higher quality levels pay for it.
+        minFilter = QualitySettings::qualityLevel >= 2 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
         gl.GenerateMipmap(GL_TEXTURE_2D);
     }
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);

@@ -10,8 +10,13 @@ namespace GlShaders {
 // Vertex attributes: 0 position, 1 normal, 2 uv, then per instance 3-6 model matrix, 7-9 normal
 // matrix, 10 colour (meshes); 0 position, 1 uv, 2 colour (quads).
 // Texture coordinate v runs up the picture; texture rows are stored top first, hence 1 - v.
-const GlShaderSources lit{"lit",
-                          R"(
+// The lit vertex and fragment bodies; the variants below switch parts on with #defines:
+// TWO_SIDED lights the back of surfaces drawn from behind (a second light per corner and a
+// choice per pixel the one-sided surfaces, most of the picture, do without); SOFT_EDGES fades
+// the mesh's texture square out over the last pixel at its border, so a flat piece laid on the
+// ground (the pitch on the grass) has smooth edges instead of stair-steps.
+namespace {
+const char* const litVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -26,24 +31,39 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 out vec3 vLight;
+#ifdef TWO_SIDED
 out vec3 vBackLight;
+#endif
+#ifdef SOFT_EDGES
+out vec2 vSquare;
+#endif
 out vec2 vUv;
 flat out vec4 vColor;
 void main() {
     gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
     vec3 n = normalize(aNormalMatrix * aNormal);
     // Lit per corner: the shapes are small or flat, and a software rasteriser thanks us for it.
-    // Both sides, for surfaces drawn from behind.
     vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, uTowardsSun), 0.0);
+#ifdef TWO_SIDED
     vBackLight = mix(uAmbientGround, uAmbientSky, -n.y * 0.5 + 0.5) + uSunColor * max(-dot(n, uTowardsSun), 0.0);
+#endif
+#ifdef SOFT_EDGES
+    vSquare = aUv;
+#endif
     vec2 uv = aUv * uUvTransform.xy + uUvTransform.zw;
     vUv = vec2(uv.x, 1.0 - uv.y);
     vColor = aColor;
 }
-)",
-                          R"(
+)";
+
+const char* const litFragment = R"(
 in vec3 vLight;
+#ifdef TWO_SIDED
 in vec3 vBackLight;
+#endif
+#ifdef SOFT_EDGES
+in vec2 vSquare;
+#endif
 in vec2 vUv;
 flat in vec4 vColor;
 uniform sampler2D uTexture;
@@ -51,9 +71,27 @@ uniform vec3 uEmission;
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uTexture, vUv) * vColor;
-    fragColor = vec4(base.rgb * (gl_FrontFacing ? vLight : vBackLight) + uEmission, base.a);
+#ifdef TWO_SIDED
+    vec3 light = gl_FrontFacing ? vLight : vBackLight;
+#else
+    vec3 light = vLight;
+#endif
+#ifdef SOFT_EDGES
+    // Pixels from the nearer border of the square, across and along: 0 on the border, full
+    // cover one pixel in (the fade lies inside the mesh, which covers no pixel beyond it).
+    vec2 border = min(vSquare, 1.0 - vSquare);
+    vec2 perPixel = vec2(length(vec2(dFdx(vSquare.x), dFdy(vSquare.x))), length(vec2(dFdx(vSquare.y), dFdy(vSquare.y))));
+    vec2 pixels = border / max(perPixel, vec2(1e-6));
+    base.a *= clamp(min(pixels.x, pixels.y), 0.0, 1.0);
+#endif
+    fragColor = vec4(base.rgb * light + uEmission, base.a);
 }
-)"};
+)";
+} // namespace
+
+const GlShaderSources lit{"lit", litVertex, litFragment};
+const GlShaderSources litTwoSided{"lit two-sided", litVertex, litFragment, "#define TWO_SIDED\n"};
+const GlShaderSources litSoftEdges{"lit soft-edged", litVertex, litFragment, "#define SOFT_EDGES\n"};
 
 const GlShaderSources sky{"sky",
                           R"(
@@ -144,12 +182,12 @@ void main() {
 )"};
 
 namespace {
-GLuint compile(GLenum kind, const char* body, bool gles, const char* name) {
+GLuint compile(GLenum kind, const char* defines, const char* body, bool gles, const char* name) {
     const std::string header =
         gles ? "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n" : "#version 330 core\n";
-    const char* parts[] = {header.c_str(), body};
+    const char* parts[] = {header.c_str(), defines, body};
     GLuint s = gl.CreateShader(kind);
-    gl.ShaderSource(s, 2, parts, nullptr);
+    gl.ShaderSource(s, 3, parts, nullptr);
     gl.CompileShader(s);
     GLint ok = 0;
     gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -165,10 +203,10 @@ GLuint compile(GLenum kind, const char* body, bool gles, const char* name) {
 } // namespace
 
 GLuint build(const GlShaderSources& src, bool gles) {
-    GLuint vs = compile(GL_VERTEX_SHADER, src.vertex, gles, src.name);
+    GLuint vs = compile(GL_VERTEX_SHADER, src.defines, src.vertex, gles, src.name);
     GLuint fs = 0;
     try {
-        fs = compile(GL_FRAGMENT_SHADER, src.fragment, gles, src.name);
+        fs = compile(GL_FRAGMENT_SHADER, src.defines, src.fragment, gles, src.name);
     } catch (...) {
         gl.DeleteShader(vs);
         throw;

@@ -10,10 +10,13 @@ struct GlShaderSources {
     const char* name;
     const char* vertex;
     const char* fragment;
+    const char* defines = ""; // #define lines put before both bodies, for variants of one source
 };
 
 namespace GlShaders {
 extern const GlShaderSources lit; // meshes: texture x colour, sun (Lambert), sky/ground ambient, emission
+extern const GlShaderSources litTwoSided; // the same, the back of the surface lit as its own side
+extern const GlShaderSources litSoftEdges; // the same, the square's border fading out over a pixel
 extern const GlShaderSources sky; // full-screen gradient and cloud band, at the far plane
 extern const GlShaderSources blob; // soft shadow discs
 extern const GlShaderSources ui; // screen quads: texture x vertex colour

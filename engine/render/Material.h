@@ -21,6 +21,10 @@ struct Material {
     bool transparent = false;
     // Both sides drawn (flags, sheets seen from behind).
     bool doubleSided = false;
+    // A flat piece laid on an opaque surface (the pitch on the grass): the border of its texture
+    // square fades into the surface below over a pixel on the screen, so its edges do not
+    // stair-step. Drawn blended, right after the opaque surfaces and before the shadows.
+    bool softEdges = false;
 
     explicit Material(std::string n = {}) : name(std::move(n)) {}
 };

@@ -24,6 +24,8 @@ struct Detail {
 };
 constexpr Detail kFine{16, 10, 4, 2};
 constexpr Detail kCoarse{8, 6, 2, 1};
+// For parts a few pixels across (far fielders): the outline is all that shows.
+constexpr Detail kFar{6, 4, 1, 0};
 
 // Adds a triangle facing the way its corners' normals point; slivers of zero area (the poles
 // of a lathe, the seams between a cap and a side) are left out.
@@ -106,6 +108,7 @@ std::shared_ptr<Mesh> makeRoundedBox(const Vector3& size, float radius, const De
     // Grid coordinates along one axis of half-size `half`: the rounded band, the flat part, the band.
     auto coords = [&](float half) {
         std::vector<float> c;
+        if (kCornerSteps == 0) return std::vector<float>{-half, half}; // a plain box, its corners' normals slanted
         float in = half - radius;
         for (int i = 0; i <= kCornerSteps; ++i) {
             float a = Mathf::PI * 0.5f * (1.0f - static_cast<float>(i) / static_cast<float>(kCornerSteps));
@@ -259,13 +262,15 @@ std::shared_ptr<Mesh> cached(const std::string& k, Make make) {
     return slot;
 }
 
-// Round shapes come in both cuts.
+// Round shapes come in three cuts, each the next one's `coarse`.
 template <class Make>
 std::shared_ptr<Mesh> cachedRound(const std::string& k, Make make) {
     return cached(k, [&] {
         auto mesh = make(kFine);
         mesh->coarse = make(kCoarse);
         mesh->coarse->name = k + " coarse";
+        mesh->coarse->coarse = make(kFar);
+        mesh->coarse->coarse->name = k + " far";
         return mesh;
     });
 }

@@ -4,11 +4,13 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace engine {
@@ -35,9 +37,13 @@ bool displayAvailable() {
     return (x && *x) || (wl && *wl);
 }
 
-bool SdlWindow::createWindow(const std::string& title, int width, int height, bool gles) {
+bool SdlWindow::createWindow(const std::string& title, int width, int height, bool gles, int samples) {
     auto log = Log::get("platform");
     SDL_GL_ResetAttributes();
+    if (samples > 1) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
@@ -67,10 +73,12 @@ bool SdlWindow::createWindow(const std::string& title, int width, int height, bo
         window_ = nullptr;
         return false;
     }
-    int major = 0, minor = 0;
+    int major = 0, minor = 0, given = 0;
     SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
     SDL_GL_GetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, &minor);
-    log->info("window {}x{}, OpenGL{} {}.{}", width, height, gles ? " ES" : "", major, minor);
+    if (samples > 1) SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &given);
+    log->info("window {}x{}, OpenGL{} {}.{}{}", width, height, gles ? " ES" : "", major, minor,
+              given > 1 ? ", " + std::to_string(given) + " samples a pixel" : std::string());
     return true;
 }
 
@@ -81,7 +89,14 @@ bool SdlWindow::open(const std::string& title, int width, int height) {
         return false;
     }
     const bool gles = preferGles();
-    if (!createWindow(title, width, height, gles) && !createWindow(title, width, height, !gles)) {
+    const int samples = QualitySettings::antiAliasing > 1 ? QualitySettings::antiAliasing : 0;
+    auto eitherApi = [&](int n) {
+        return createWindow(title, width, height, gles, n) || createWindow(title, width, height, !gles, n);
+    };
+    bool made = samples > 1 && eitherApi(samples);
+    if (samples > 1 && !made)
+        Log::get("platform")->warn("no window with {} samples a pixel: opening one without", samples);
+    if (!made && !eitherApi(0)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }

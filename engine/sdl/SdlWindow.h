@@ -14,7 +14,8 @@ class SdlWindow {
 public:
     // Opens a resizable window with an OpenGL 3.3 core context (OpenGL ES 3.0 on Android, or when
     // SDL_OPENGL_ES_DRIVER=1; each is tried when the other fails) and makes the OpenGL renderer
-    // current. Returns false (with the reason logged) when no window can be had.
+    // current. Asks for QualitySettings::antiAliasing samples a pixel, and opens without them when
+    // the driver has none. Returns false (with the reason logged) when no window can be had.
     bool open(const std::string& title, int width, int height);
     // Drops the renderer, then the context and the window.
     void close();
@@ -35,7 +36,7 @@ public:
     SDL_Window* handle() const { return window_; }
 
 private:
-    bool createWindow(const std::string& title, int width, int height, bool gles);
+    bool createWindow(const std::string& title, int width, int height, bool gles, int samples);
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;

@@ -196,8 +196,9 @@ void buildField(StadiumDressing::Objects& out, GameObject* root) {
 
     // The strip: 24 m by 3.05 m, its picture carries the creases at both ends.
     const float middle = (StadiumDressing::batsmanStumps.z + StadiumDressing::bowlerStumps.z) * 0.5f;
-    out.pitch = solid("pitch", MeshLibrary::plane(3.05f, 24.0f), material("pitch", Color::white(), "pitch"),
-                      {0, 0.004f, middle}, root);
+    auto pitch = material("pitch", Color::white(), "pitch");
+    pitch->softEdges = true; // its sides are long straight lines across the picture
+    out.pitch = solid("pitch", MeshLibrary::plane(3.05f, 24.0f), pitch, {0, 0.004f, middle}, root);
 
     // The fielding circle, painted 27.4 m round the middle.
     GameObject* circle = solid("InnerCircle", MeshLibrary::ring(27.4f, 0.06f),

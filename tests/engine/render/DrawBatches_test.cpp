@@ -12,7 +12,8 @@ namespace {
 struct Fixture {
     Mesh limb{"limb"}, head{"head"};
     std::shared_ptr<Texture> shirtPicture = std::make_shared<Texture>("shirt");
-    Material shirtA{"shirtA"}, shirtB{"shirtB"}, skin{"skin"}, glowing{"glowing"}, tiled{"tiled"}, sheet{"sheet"};
+    Material shirtA{"shirtA"}, shirtB{"shirtB"}, skin{"skin"}, glowing{"glowing"}, tiled{"tiled"}, sheet{"sheet"},
+        feathered{"feathered"};
     Fixture() {
         shirtA.mainTexture = shirtB.mainTexture = shirtPicture;
         shirtB.color = Color(0.2f, 0.4f, 0.6f, 0.5f); // another team's tint of the same picture
@@ -20,6 +21,7 @@ struct Fixture {
         glowing.emissionColor = Color(1, 0, 0);
         tiled.mainTextureScale = {4, 4};
         sheet.doubleSided = true;
+        feathered.softEdges = true; // another shader
     }
     static FramePlan::Draw at(const Mesh& m, const Material& mat, float distance) {
         Matrix4x4 model = Matrix4x4::identity();
@@ -67,7 +69,7 @@ TEST(DrawBatches, BlendedDrawsMergeOnlyWithTheirNeighbourAndKeepTheirAlpha) {
 
 TEST(DrawBatches, SurfacesThatDrawDifferentlyAreNeverMerged) {
     Fixture f;
-    const Material* differing[] = {&f.skin, &f.glowing, &f.tiled, &f.sheet};
+    const Material* differing[] = {&f.skin, &f.glowing, &f.tiled, &f.sheet, &f.feathered};
     for (const Material* m : differing)
         for (const Material* other : differing)
             EXPECT_EQ(DrawBatches::sameSurface(*m, *other), m == other) << m->name << " and " << other->name;

@@ -58,6 +58,21 @@ TEST_F(FramePlanTest, OpaqueNearToFarThenTransparentFarToNear) {
     EXPECT_EQ(Renderer::current().stats().drawCalls, 0) << "the null renderer draws nothing";
 }
 
+TEST_F(FramePlanTest, SoftEdgedPiecesDrawBetweenOpaqueAndTransparentFarToNear) {
+    auto laid = std::make_shared<Material>("laid");
+    laid->softEdges = true;
+    auto laidGlass = std::make_shared<Material>("laidGlass");
+    laidGlass->softEdges = laidGlass->transparent = true;
+    solid("near", {0, 0, 6}, laid);
+    solid("far", {0, 0, 25}, laid);
+    solid("ground", {0, 0, 15}, opaque);
+    solid("laidGlass", {0, 1, 9}, laidGlass); // blending wins: it goes with the other glass
+    const FramePlan& p = plan();
+    EXPECT_EQ(distances(p.softEdged), (std::vector<float>{25, 6}));
+    EXPECT_EQ(distances(p.opaque), (std::vector<float>{15}));
+    EXPECT_EQ(distances(p.transparent), (std::vector<float>{9}));
+}
+
 TEST_F(FramePlanTest, OnlyWhatTheCameraCanSeeIsDrawn) {
     solid("ahead", {0, 0, 10}, opaque);
     solid("behind", {0, 0, -10}, opaque);
@@ -76,14 +91,18 @@ TEST_F(FramePlanTest, OnlyWhatTheCameraCanSeeIsDrawn) {
     EXPECT_EQ(distances(plan().opaque), (std::vector<float>{12}));
 }
 
-TEST_F(FramePlanTest, SmallRoundPartsDrawInTheirCoarseCut) {
+TEST_F(FramePlanTest, SmallRoundPartsDrawInTheirCoarseOrFarCut) {
     auto sphere = MeshLibrary::sphere(0.5f);
+    const Mesh* coarse = sphere->coarse.get();
+    ASSERT_NE(coarse->coarse, nullptr);
     solid("near", {0, 0, 3}, opaque);
+    solid("middle", {0, 0, 40}, opaque);
     solid("far", {0, 0, 300}, opaque);
     const FramePlan& p = plan();
-    ASSERT_EQ(p.opaque.size(), 2u);
+    ASSERT_EQ(p.opaque.size(), 3u);
     EXPECT_EQ(p.opaque[0].mesh, sphere.get());
-    EXPECT_EQ(p.opaque[1].mesh, sphere->coarse.get());
+    EXPECT_EQ(p.opaque[1].mesh, coarse);
+    EXPECT_EQ(p.opaque[2].mesh, coarse->coarse.get());
     // Narrowing the view magnifies: the far one fills enough pixels again.
     camera->fieldOfView = 1;
     EXPECT_EQ(plan().opaque.back().mesh, sphere.get());

@@ -34,6 +34,14 @@ const std::vector<Shape>& shapes() {
         {"coarse sphere", [] { return MeshLibrary::sphere(0.5f)->coarse; }, true, true},
         {"coarse capsule", [] { return MeshLibrary::capsule(0.2f, 1.5f)->coarse; }, true, true},
         {"coarse cylinder", [] { return MeshLibrary::cylinder(0.3f, 1.0f)->coarse; }, true, true},
+        {"far roundbox",
+         [] {
+             return MeshLibrary::roundedBox({0.3f, 0.5f, 0.2f}, 0.05f)->coarse->coarse;
+         },
+         true, true},
+        {"far sphere", [] { return MeshLibrary::sphere(0.5f)->coarse->coarse; }, true, true},
+        {"far capsule", [] { return MeshLibrary::capsule(0.2f, 1.5f)->coarse->coarse; }, true, true},
+        {"far cylinder", [] { return MeshLibrary::cylinder(0.3f, 1.0f)->coarse->coarse; }, true, true},
         {"box",
          [] {
              return MeshLibrary::box({1, 2, 3});
@@ -127,14 +135,20 @@ TEST(MeshLibrary, SizesAndCountsMatchTheRequest) {
     EXPECT_LT(farthest, Vector3(0.15f, 0.25f, 0.1f).magnitude() - 0.01f);
 }
 
-TEST(MeshLibrary, RoundShapesHaveACoarseCutOfTheSameSize) {
+TEST(MeshLibrary, RoundShapesHaveCoarserCutsOfTheSameSize) {
     for (const auto& mesh : {MeshLibrary::roundedBox({0.3f, 0.5f, 0.2f}, 0.05f), MeshLibrary::sphere(0.5f),
                              MeshLibrary::capsule(0.2f, 1.5f), MeshLibrary::cylinder(0.3f, 1.0f)}) {
         SCOPED_TRACE(mesh->name);
         ASSERT_TRUE(mesh->coarse);
         EXPECT_LE(mesh->coarse->indices.size() * 2, mesh->indices.size()) << "at most half the triangles";
         EXPECT_NEAR(mesh->coarse->boundsRadius(), mesh->boundsRadius(), 0.02f);
-        EXPECT_FALSE(mesh->coarse->coarse);
+        const Mesh* far = mesh->coarse->coarse.get();
+        ASSERT_TRUE(far);
+        EXPECT_LE(far->indices.size() * 4, mesh->coarse->indices.size() * 3)
+            << "at most three quarters of the coarse cut";
+        // A far box keeps its square corners: they reach a little past the rounded ones.
+        EXPECT_NEAR(far->boundsRadius(), mesh->boundsRadius(), 0.04f);
+        EXPECT_FALSE(far->coarse);
     }
     EXPECT_FALSE(MeshLibrary::box({1, 1, 1})->coarse) << "nothing to save on a box";
 }
