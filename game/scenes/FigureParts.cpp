@@ -2,6 +2,7 @@
 
 #include "engine/animation/FigureRig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
 #include "engine/image/Bitmap.h"
 #include "engine/image/Texture.h"
 #include "engine/render/MeshLibrary.h"
@@ -23,12 +24,7 @@ namespace {
 
 constexpr float kHeadRadius = 0.11f; // the rig's head sphere
 constexpr Color kSkin = Color{196 / 255.0f, 146 / 255.0f, 104 / 255.0f, 1};
-constexpr std::array<Color, 4> kHair{{
-    {0.07f, 0.06f, 0.05f, 1},
-    {0.22f, 0.14f, 0.08f, 1},
-    {0.40f, 0.27f, 0.14f, 1},
-    {0.52f, 0.40f, 0.22f, 1},
-}};
+constexpr Color kHair{0.16f, 0.11f, 0.07f, 1};
 
 // A head's picture on the sphere's texture: u runs round from +x (the figure's right) through
 // the face at u = 0.25 (+z); v from the chin's pole (0) to the crown (1), the picture's top row.
@@ -63,9 +59,8 @@ void installHeads() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    engine::Texture::addGenerator("head/", [](const std::string& name, engine::Texture& t) {
-        const size_t n = static_cast<size_t>(std::stoul(name.substr(5))) % kHair.size();
-        engine::Bitmap img = paintHead(kHair[n]);
+    engine::Texture::addGenerator("figure/head", [](const std::string&, engine::Texture& t) {
+        engine::Bitmap img = paintHead(kHair);
         t.filterMode = engine::Texture::FilterMode::Bilinear; // a few pixels on screen: no mip levels
         t.wrapMode = engine::Texture::WrapMode::Repeat; // round the head's seam
         t.setPixels(img.width, img.height, std::move(img.rgba));
@@ -98,6 +93,48 @@ bool carries(const FigureSpec& spec, const char* prop) {
     return std::find(spec.props.begin(), spec.props.end(), prop) != spec.props.end();
 }
 
+// A piece of a merged mesh: a library shape placed and turned in the whole's frame.
+struct Piece {
+    std::shared_ptr<engine::Mesh> mesh;
+    Vector3 at, euler;
+};
+
+// One mesh of several pieces that share a material, so the renderer draws them in one go; its
+// coarse cut is made of the pieces' coarse cuts.
+std::shared_ptr<engine::Mesh> merged(const std::string& name, const std::vector<Piece>& pieces, bool coarse = false) {
+    auto mesh = std::make_shared<engine::Mesh>(name);
+    for (const Piece& p : pieces) {
+        const engine::Mesh& from = coarse && p.mesh->coarse ? *p.mesh->coarse : *p.mesh;
+        const engine::Quaternion turn = engine::Quaternion::Euler(p.euler.x, p.euler.y, p.euler.z);
+        const auto base = static_cast<uint32_t>(mesh->vertices.size());
+        for (const engine::Vertex& v : from.vertices)
+            mesh->vertices.push_back({p.at + turn * v.position, (turn * v.normal).normalized(), v.uv});
+        for (uint32_t i : from.indices) mesh->indices.push_back(base + i);
+    }
+    mesh->markChanged();
+    if (!coarse) mesh->coarse = merged(name + " coarse", pieces, true);
+    return mesh;
+}
+
+// The fielders' cap: a crown over the head's top, tipped back a little, and a peak over the eyes.
+std::shared_ptr<engine::Mesh> capMesh() {
+    static const auto cap =
+        merged("cap", {{MeshLibrary::dome(kHeadRadius * 1.06f), {0, 0.025f, -0.005f}, {-10, 0, 0}},
+                       {MeshLibrary::roundedBox({0.15f, 0.012f, 0.09f}, 0.005f), {0, 0.04f, 0.11f}, {-6, 0, 0}}});
+    return cap;
+}
+
+// Two bars across the face and one down the middle, in the helmet part's frame.
+std::shared_ptr<engine::Mesh> grilleMesh() {
+    static const auto grille = [] {
+        auto bar = MeshLibrary::cylinder(0.006f, 0.17f), post = MeshLibrary::cylinder(0.006f, 0.06f);
+        return merged("grille", {{bar, {0, -0.035f, 0.125f}, {0, 0, 90}},
+                                 {bar, {0, -0.07f, 0.125f}, {0, 0, 90}},
+                                 {post, {0, -0.055f, 0.13f}, Vector3::zero()}});
+    }();
+    return grille;
+}
+
 std::string hintOf(const engine::FigureShape& s) {
     std::ostringstream hint;
     switch (s.kind) {
@@ -115,7 +152,10 @@ FigureParts::Seat FigureParts::seatOf(const engine::FigurePart& part) {
     const engine::FigureShape& s = part.shape;
     if (part.name == "Helmet" && s.kind == engine::FigureShape::Kind::Sphere) {
         // A shell from the brow up, tipped back so the eyes show under its front edge.
-        return {MeshLibrary::dome(s.radius), part.meshOffset + Vector3{0, -0.025f, -0.01f}, {-14, 0, 0}};
+        static const auto shell = merged(
+            "helmet", {{MeshLibrary::dome(s.radius), Vector3::zero(), Vector3::zero()},
+                       {MeshLibrary::roundedBox({0.17f, 0.012f, 0.07f}, 0.005f), {0, 0, s.radius}, Vector3::zero()}});
+        return {shell, part.meshOffset + Vector3{0, -0.025f, -0.01f}, {-14, 0, 0}};
     }
     if (s.kind == engine::FigureShape::Kind::Box && (part.material == "kit" || part.material == "trousers")) {
         // Hips, belly and chest: rounded nearly to ovals, as bodies are.
@@ -125,16 +165,14 @@ FigureParts::Seat FigureParts::seatOf(const engine::FigurePart& part) {
     return {MeshLibrary::fromShapeHint(hintOf(s)), part.meshOffset, Vector3::zero()};
 }
 
-std::shared_ptr<engine::Material> FigureParts::headFor(const std::string& name) {
+std::shared_ptr<engine::Material> FigureParts::head() {
     installHeads();
-    static std::map<size_t, std::shared_ptr<engine::Material>> heads;
-    const size_t n = std::hash<std::string>{}(name) % kHair.size();
-    auto& slot = heads[n];
-    if (!slot) {
-        slot = std::make_shared<engine::Material>("head");
-        slot->mainTexture = engine::Texture::named("head/" + std::to_string(n));
-    }
-    return slot;
+    static const auto head = [] {
+        auto m = std::make_shared<engine::Material>("head");
+        m->mainTexture = engine::Texture::named("figure/head");
+        return m;
+    }();
+    return head;
 }
 
 void FigureParts::dress(const FigureSpec& spec, const std::vector<GameObject*>& parts) {
@@ -151,20 +189,13 @@ void FigureParts::dress(const FigureSpec& spec, const std::vector<GameObject*>& 
         auto* renderer = at->GetComponent<engine::MeshRenderer>();
         if (!renderer) continue;
         if (p.name == "Head") {
-            renderer->sharedMaterial = headFor(spec.name);
+            renderer->sharedMaterial = head();
             if (!carries(spec, "Helmet")) {
-                auto cap = spec.shirt ? spec.shirt : FigureBuilder::sharedMaterial("helmet");
-                piece("cap", *at, MeshLibrary::dome(kHeadRadius * 1.06f), cap, {0, 0.025f, -0.005f}, {-10, 0, 0});
-                piece("peak", *at, MeshLibrary::roundedBox({0.15f, 0.012f, 0.09f}, 0.005f), cap, {0, 0.04f, 0.11f},
-                      {-6, 0, 0});
+                piece("cap", *at, capMesh(), spec.shirt ? spec.shirt : FigureBuilder::sharedMaterial("helmet"),
+                      Vector3::zero());
             }
         } else if (p.name == "Helmet") {
-            // The grille across the face and the peak over the eyes, in the helmet's frame.
-            auto bar = MeshLibrary::cylinder(0.006f, 0.17f);
-            for (float y : {-0.035f, -0.07f}) piece("grille", part, bar, grille, {0, y, 0.125f}, {0, 0, 90});
-            piece("grille", part, MeshLibrary::cylinder(0.006f, 0.06f), grille, {0, -0.055f, 0.13f});
-            piece("peak", *at, MeshLibrary::roundedBox({0.17f, 0.012f, 0.07f}, 0.005f), renderer->sharedMaterial,
-                  {0, 0.0f, 0.13f});
+            piece("grille", part, grilleMesh(), grille, Vector3::zero());
         } else if (p.material == "pads") {
             if (padded) {
                 // The pad's bulk over the shin and knee.

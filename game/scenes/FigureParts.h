@@ -27,9 +27,9 @@ struct Seat {
 // other parts as the rig's shape says.
 Seat seatOf(const engine::FigurePart& part);
 
-// The head's material: skin with a face and hair painted on, one of a few heads picked by `name`
-// so a side does not look like one man eleven times.
-std::shared_ptr<engine::Material> headFor(const std::string& name);
+// The head's material: skin with a face and hair painted on, shared by every figure so the
+// heads of a field are drawn together.
+std::shared_ptr<engine::Material> head();
 
 // Adds the figure's dress on top of its parts (given in the rig's order): a cap unless he
 // carries a helmet, the helmet's grille and peak, pads when he carries gloves (batsmen, the

@@ -243,9 +243,12 @@ void buildStands(StadiumDressing::Objects& out, GameObject* root, int index, con
               seats, Vector3::zero(), stand);
         solid("crowd", arcBand("crowd", kStandInner, 0, kStandOuter, kStandTop, a0, a1, 12, repeats), out.crowdMaterial,
               Vector3::zero(), stand, SceneLayers::Crowd);
-        // The stand's back, closing the band between the top row and the roof.
-        solid("backwall", arcBand("backwall", kStandOuter + 0.6f, 0, kStandOuter + 0.6f, kBackWallTop, a0, a1, 12, 1),
-              seats, Vector3::zero(), stand);
+        // The stand's back, closing the band between the top row and the roof; only above the
+        // crowd, which hides the rest (every pixel costs under a software rasteriser).
+        solid(
+            "backwall",
+            arcBand("backwall", kStandOuter + 0.6f, kStandTop - 1.0f, kStandOuter + 0.6f, kBackWallTop, a0, a1, 12, 1),
+            seats, Vector3::zero(), stand);
         solid(
             "roof",
             arcBand("roof", kStandOuter + 1.0f, kStandTop + 1.0f, kStandOuter - 7.0f, kStandTop + 3.5f, a0, a1, 12, 1),

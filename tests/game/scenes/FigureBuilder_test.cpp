@@ -51,7 +51,7 @@ TEST_F(FigureBuilderTest, TheKitDressesTheFigureAndOnlyTheCarriedPropsShow) {
         } else if (p.material == "trousers") {
             EXPECT_EQ(r->sharedMaterial, trousers);
         } else if (p.name == "Head") {
-            EXPECT_EQ(r->sharedMaterial, FigureParts::headFor("batsman")) << "the head wears a face";
+            EXPECT_EQ(r->sharedMaterial, FigureParts::head()) << "the head wears a face";
         } else if (p.material == "skin") {
             EXPECT_EQ(r->sharedMaterial, FigureBuilder::sharedMaterial("skin"));
         }
