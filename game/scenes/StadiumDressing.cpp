@@ -68,6 +68,9 @@ const std::array<Look, StadiumDressing::stadiumCount> kLooks{{
 // floodlight pylons stand behind the corners.
 constexpr float kStandInner = 77.0f, kStandOuter = 89.0f, kStandTop = 12.0f;
 constexpr float kStandHalfArc = 45.0f; // degrees either side of the stand's middle
+// The crowd fills the middle of each stand; the corners are empty terraces, plain colour, which
+// the software rasteriser draws at a fraction of the crowd's cost.
+constexpr float kCrowdHalfArc = 36.0f;
 constexpr float kBackWallTop = kStandTop + 2.0f; // above the roof's back edge, so none shows under it
 constexpr float kPylonRadius = 97.0f, kPylonHeight = 46.0f;
 
@@ -232,16 +235,17 @@ void buildStands(StadiumDressing::Objects& out, GameObject* root, int index, con
     auto roof = material("roof", look.roof);
     roof->doubleSided = true;
     // A crowd picture is about 32 m of seats across.
-    const float arcLength = 2.0f * kStandHalfArc * engine::Mathf::Deg2Rad * kStandInner;
+    const float arcLength = 2.0f * kCrowdHalfArc * engine::Mathf::Deg2Rad * kStandInner;
     const float repeats = std::round(arcLength / 32.0f);
     for (int i = 0; i < 4; ++i) {
         float mid = 90.0f * static_cast<float>(i);
         float a0 = mid - kStandHalfArc, a1 = mid + kStandHalfArc;
+        float c0 = mid - kCrowdHalfArc, c1 = mid + kCrowdHalfArc;
         GameObject* stand = empty("Stand" + std::to_string(i), stands);
         // The empty terrace just behind the crowd, seen wherever the crowd is not drawn.
         solid("terrace", arcBand("terrace", kStandInner + 0.5f, 0, kStandOuter + 0.5f, kStandTop, a0, a1, 12, repeats),
               seats, Vector3::zero(), stand);
-        solid("crowd", arcBand("crowd", kStandInner, 0, kStandOuter, kStandTop, a0, a1, 12, repeats), out.crowdMaterial,
+        solid("crowd", arcBand("crowd", kStandInner, 0, kStandOuter, kStandTop, c0, c1, 10, repeats), out.crowdMaterial,
               Vector3::zero(), stand, SceneLayers::Crowd);
         // The stand's back, closing the band between the top row and the roof; only above the
         // crowd, which hides the rest (every pixel costs under a software rasteriser).
