@@ -199,6 +199,21 @@ std::shared_ptr<Mesh> makeCapsule(float r, float height, const Detail& detail) {
     return mesh;
 }
 
+std::shared_ptr<Mesh> makeDome(float r, const Detail& detail) {
+    auto mesh = std::make_shared<Mesh>("dome");
+    // The flat underside (centre, rim) with a hard edge to the curved top, equator to pole.
+    std::vector<ProfilePoint> profile{{0, 0, 0, -1, 0}, {r, 0, 0, -1, 0}};
+    const int kSteps = std::max(2, detail.rings / 2);
+    for (int i = 0; i <= kSteps; ++i) {
+        float a = Mathf::PI * 0.5f * static_cast<float>(i) / static_cast<float>(kSteps);
+        profile.push_back({r * std::cos(a), r * std::sin(a), std::cos(a), std::sin(a),
+                           static_cast<float>(i) / static_cast<float>(kSteps)});
+    }
+    lathe(*mesh, profile, detail.segments);
+    mesh->markChanged();
+    return mesh;
+}
+
 std::shared_ptr<Mesh> makeCylinder(float r, float height, const Detail& detail) {
     auto mesh = std::make_shared<Mesh>("cylinder");
     float h = height * 0.5f;
@@ -301,6 +316,11 @@ std::shared_ptr<Mesh> MeshLibrary::capsule(float r, float h) {
     return cachedRound(key("capsule", {r, h}), [&](const Detail& d) { return makeCapsule(r, h, d); });
 }
 
+std::shared_ptr<Mesh> MeshLibrary::dome(float r) {
+    requirePositive({r}, "dome");
+    return cachedRound(key("dome", {r}), [&](const Detail& d) { return makeDome(r, d); });
+}
+
 std::shared_ptr<Mesh> MeshLibrary::cylinder(float r, float h) {
     requirePositive({r, h}, "cylinder");
     return cachedRound(key("cylinder", {r, h}), [&](const Detail& d) { return makeCylinder(r, h, d); });
@@ -358,6 +378,10 @@ std::shared_ptr<Mesh> MeshLibrary::meshForHint(const std::string& hint) {
         if (shape == "sphere") {
             need(1);
             return sphere(v[0]);
+        }
+        if (shape == "dome") {
+            need(1);
+            return dome(v[0]);
         }
         // The rest take two numbers.
         using Two = std::shared_ptr<Mesh> (*)(float, float);

@@ -18,6 +18,8 @@ public:
     // Along y; `height` includes both caps, as a capsule collider measures it.
     static std::shared_ptr<Mesh> capsule(float radius = 0.5f, float height = 2.0f);
     static std::shared_ptr<Mesh> cylinder(float radius = 0.5f, float height = 2.0f);
+    // The upper half of a sphere, closed by a flat disc at y = 0: caps, helmets.
+    static std::shared_ptr<Mesh> dome(float radius = 0.5f);
     // Flat, facing up (+y), `width` along x and `depth` along z.
     static std::shared_ptr<Mesh> plane(float width = 10.0f, float depth = 10.0f);
     // Flat, facing -z (towards a camera that looks along +z): boards, flags, crowd sheets.
@@ -26,7 +28,7 @@ public:
     static std::shared_ptr<Mesh> ring(float radius, float tubeRadius);
 
     // A body part named by a rig: "box X Y Z" (rounded a little, as figures are), "roundbox X Y Z R",
-    // "capsule R H", "sphere R", "cylinder R H", "plane W D", "quad W H", "ring R T".
+    // "capsule R H", "sphere R", "dome R", "cylinder R H", "plane W D", "quad W H", "ring R T".
     // Throws std::invalid_argument naming the hint when it is not one of these.
     static std::shared_ptr<Mesh> fromShapeHint(const std::string& hint);
 

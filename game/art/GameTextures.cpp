@@ -1,5 +1,7 @@
 #include "game/art/GameTextures.h"
 
+#include "game/art/CrowdPainter.h"
+
 #include "engine/core/Mathf.h"
 #include "engine/image/PaintNoise.h"
 #include "engine/image/Texture.h"
@@ -258,34 +260,7 @@ Bitmap GameTextures::pitch() {
     return img;
 }
 
-Bitmap GameTextures::crowd(uint32_t seed, const Color& seats) {
-    constexpr int kW = 512, kH = 256, kRow = 16, kSeat = 8;
-    Bitmap img(kW, kH, seats);
-    Dice dice{seed * 7919U + 17U};
-    const std::array<Color, 10> shirts{Color::rgb8(230, 230, 230), Color::rgb8(30, 90, 200),  Color::rgb8(250, 200, 40),
-                                       Color::rgb8(210, 40, 45),   Color::rgb8(30, 140, 70),  Color::rgb8(255, 130, 30),
-                                       Color::rgb8(40, 40, 50),    Color::rgb8(120, 60, 160), Color::rgb8(90, 190, 220),
-                                       Color::rgb8(240, 120, 170)};
-    const std::array<Color, 5> skins{Color::rgb8(240, 200, 170), Color::rgb8(200, 150, 110), Color::rgb8(150, 100, 65),
-                                     Color::rgb8(100, 65, 40), Color::rgb8(225, 175, 135)};
-    for (int row = 0; row < kH / kRow; ++row) {
-        int top = row * kRow;
-        img.fillRect(0, top, kW, top + 3, shade(seats, 0.6f)); // the step behind the row
-        for (int seat = 0; seat < kW / kSeat; ++seat) {
-            if (dice.unit() < 0.08f) continue; // an empty seat
-            float jitter = static_cast<float>(dice.below(3) - 1);
-            float x = static_cast<float>(seat * kSeat) + kSeat * 0.5f + jitter;
-            Color shirt = shirts[static_cast<size_t>(dice.below(static_cast<int>(shirts.size())))];
-            img.fillRect(static_cast<int>(x) - 3, top + 8, static_cast<int>(x) + 3, top + kRow - 1,
-                         shade(shirt, 0.85f + dice.unit() * 0.3f));
-            img.disc(x, static_cast<float>(top) + 6.0f, 2.4f,
-                     skins[static_cast<size_t>(dice.below(static_cast<int>(skins.size())))]);
-            if (dice.unit() < 0.05f)
-                img.fillRect(static_cast<int>(x) - 4, top + 1, static_cast<int>(x) + 4, top + 4, shirt); // a waved flag
-        }
-    }
-    return img;
-}
+Bitmap GameTextures::crowd(uint32_t seed, const Color& seats) { return CrowdPainter::paint(seed, seats); }
 
 Bitmap GameTextures::stadium(int n) {
     struct Scheme {

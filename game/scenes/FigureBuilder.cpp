@@ -5,28 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/BlobShadow.h"
-#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/scenes/FigureParts.h"
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 
 using engine::GameObject;
 
 namespace {
-
-// The library's name for a rig shape; boxes come out rounded a little, as figures are.
-std::string shapeHint(const engine::FigureShape& s) {
-    std::ostringstream hint;
-    switch (s.kind) {
-    case engine::FigureShape::Kind::Box: hint << "box " << s.size.x << ' ' << s.size.y << ' ' << s.size.z; break;
-    case engine::FigureShape::Kind::Capsule: hint << "capsule " << s.radius << ' ' << s.height; break;
-    case engine::FigureShape::Kind::Sphere: hint << "sphere " << s.radius; break;
-    case engine::FigureShape::Kind::None: break;
-    }
-    return hint.str();
-}
 
 std::shared_ptr<engine::Material> plain(const std::string& name, engine::Color c) {
     auto m = std::make_shared<engine::Material>(name);
@@ -64,13 +51,14 @@ std::vector<GameObject*> FigureBuilder::buildParts(GameObject& root, const engin
         const engine::FigurePart& part = rig.parts()[i];
         if (part.shape.kind == engine::FigureShape::Kind::None) continue;
         GameObject* holder = parts[i];
-        if (part.meshOffset != engine::Vector3::zero()) {
+        FigureParts::Seat seat = FigureParts::seatOf(part);
+        if (seat.offset != engine::Vector3::zero() || seat.euler != engine::Vector3::zero()) {
             holder = GameObject::Create("mesh", parts[i]);
             holder->layer = root.layer;
-            holder->transform().localPosition = part.meshOffset;
+            holder->transform().localPosition = seat.offset;
+            holder->transform().setLocalEulerAngles(seat.euler);
         }
-        holder->AddComponent<engine::MeshRenderer>(engine::MeshLibrary::fromShapeHint(shapeHint(part.shape)),
-                                                   materialFor(part));
+        holder->AddComponent<engine::MeshRenderer>(std::move(seat.mesh), materialFor(part));
     }
     return parts;
 }
@@ -86,6 +74,7 @@ GameObject* FigureBuilder::build(const FigureSpec& spec, engine::Transform* pare
         if (p.material == "trousers" && spec.body) return spec.body;
         return sharedMaterial(p.material);
     });
+    FigureParts::dress(spec, parts);
     setLayer(*figure, spec.layer);
     for (size_t i = 0; i < parts.size(); ++i) {
         const engine::FigurePart& part = rig->parts()[i];

@@ -30,6 +30,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/TitorialManager.h"
 #include "game/record/BallBook.h"
+#include "game/scenes/BallTrail.h"
 #include "game/scenes/CentreStageSeating.h"
 #include "game/scenes/CutScenes.h"
 #include "game/scenes/FieldSetting.h"
@@ -131,6 +132,7 @@ GameObject* buildBall(GameObject* root, GameObject* stamp) {
     rb->setCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
     Ball* ball = b->AddComponent<Ball>();
     ball->stamp = stamp;
+    BallTrail::attach(*b, root);
     return b;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/art/GameTextures.h"
 #include "game/match/MatchTags.h"
+#include "game/scenes/BoardPainter.h"
 #include "game/scenes/FigureBuilder.h"
 #include "game/scenes/SceneLayers.h"
 
@@ -63,10 +64,15 @@ const std::array<Look, StadiumDressing::stadiumCount> kLooks{{
      Color::rgb8(236, 240, 255), 0.95f, 55.0f, 1.0f, 30},
 }};
 
-// The stands: four, square to the pitch, with the floodlight pylons in the gaps at the corners.
+// The stands: four, square to the pitch, meeting at the corners so no sky shows between them; the
+// floodlight pylons stand behind the corners.
 constexpr float kStandInner = 77.0f, kStandOuter = 89.0f, kStandTop = 12.0f;
-constexpr float kStandHalfArc = 36.0f; // degrees either side of the stand's middle
-constexpr float kPylonRadius = 86.0f, kPylonHeight = 42.0f;
+constexpr float kStandHalfArc = 45.0f; // degrees either side of the stand's middle
+// The crowd fills the middle of each stand; the corners are empty terraces, plain colour, which
+// the software rasteriser draws at a fraction of the crowd's cost.
+constexpr float kCrowdHalfArc = 36.0f;
+constexpr float kBackWallTop = kStandTop + 2.0f; // above the roof's back edge, so none shows under it
+constexpr float kPylonRadius = 97.0f, kPylonHeight = 46.0f;
 
 // Pictures painted here for names the engine does not know: a second outfield, the boards and
 // the skies of the other stadiums. Painted on first use, like the engine's own.
@@ -82,20 +88,7 @@ void addTextureGenerators() {
     // levels: under the software rasteriser one more mip-mapped picture in the frame cost some
     // 8 ms a frame in the stadium render bench.
     Texture::addGenerator("boards/", [](const std::string& name, Texture& t) {
-        constexpr int kShrink = 4;
-        Bitmap full = GameTextures::adBoard(static_cast<uint32_t>(std::stoul(name.substr(7))));
-        Bitmap img(full.width / kShrink, full.height / kShrink);
-        for (int y = 0; y < img.height; ++y)
-            for (int x = 0; x < img.width; ++x) {
-                float r = 0, g = 0, b = 0;
-                for (int dy = 0; dy < kShrink; ++dy)
-                    for (int dx = 0; dx < kShrink; ++dx) {
-                        Color c = full.get(x * kShrink + dx, y * kShrink + dy);
-                        r += c.r, g += c.g, b += c.b;
-                    }
-                constexpr float kArea = kShrink * kShrink;
-                img.set(x, y, {r / kArea, g / kArea, b / kArea, 1});
-            }
+        Bitmap img = BoardPainter::paint(static_cast<uint32_t>(std::stoul(name.substr(7))));
         t.filterMode = Texture::FilterMode::Bilinear;
         t.setPixels(img.width, img.height, std::move(img.rgba));
     });
@@ -243,17 +236,24 @@ void buildStands(StadiumDressing::Objects& out, GameObject* root, int index, con
     auto roof = material("roof", look.roof);
     roof->doubleSided = true;
     // A crowd picture is about 32 m of seats across.
-    const float arcLength = 2.0f * kStandHalfArc * engine::Mathf::Deg2Rad * kStandInner;
+    const float arcLength = 2.0f * kCrowdHalfArc * engine::Mathf::Deg2Rad * kStandInner;
     const float repeats = std::round(arcLength / 32.0f);
     for (int i = 0; i < 4; ++i) {
         float mid = 90.0f * static_cast<float>(i);
         float a0 = mid - kStandHalfArc, a1 = mid + kStandHalfArc;
+        float c0 = mid - kCrowdHalfArc, c1 = mid + kCrowdHalfArc;
         GameObject* stand = empty("Stand" + std::to_string(i), stands);
         // The empty terrace just behind the crowd, seen wherever the crowd is not drawn.
         solid("terrace", arcBand("terrace", kStandInner + 0.5f, 0, kStandOuter + 0.5f, kStandTop, a0, a1, 12, repeats),
               seats, Vector3::zero(), stand);
-        solid("crowd", arcBand("crowd", kStandInner, 0, kStandOuter, kStandTop, a0, a1, 12, repeats), out.crowdMaterial,
+        solid("crowd", arcBand("crowd", kStandInner, 0, kStandOuter, kStandTop, c0, c1, 10, repeats), out.crowdMaterial,
               Vector3::zero(), stand, SceneLayers::Crowd);
+        // The stand's back, closing the band between the top row and the roof; only above the
+        // crowd, which hides the rest (every pixel costs under a software rasteriser).
+        solid(
+            "backwall",
+            arcBand("backwall", kStandOuter + 0.6f, kStandTop - 1.0f, kStandOuter + 0.6f, kBackWallTop, a0, a1, 12, 1),
+            seats, Vector3::zero(), stand);
         solid(
             "roof",
             arcBand("roof", kStandOuter + 1.0f, kStandTop + 1.0f, kStandOuter - 7.0f, kStandTop + 3.5f, a0, a1, 12, 1),

@@ -42,6 +42,8 @@ const std::vector<Shape>& shapes() {
         {"far sphere", [] { return MeshLibrary::sphere(0.5f)->coarse->coarse; }, true, true},
         {"far capsule", [] { return MeshLibrary::capsule(0.2f, 1.5f)->coarse->coarse; }, true, true},
         {"far cylinder", [] { return MeshLibrary::cylinder(0.3f, 1.0f)->coarse->coarse; }, true, true},
+        {"coarse dome", [] { return MeshLibrary::dome(0.13f)->coarse; }, true, true},
+        {"far dome", [] { return MeshLibrary::dome(0.13f)->coarse->coarse; }, true, true},
         {"box",
          [] {
              return MeshLibrary::box({1, 2, 3});
@@ -55,6 +57,7 @@ const std::vector<Shape>& shapes() {
         {"sphere", [] { return MeshLibrary::sphere(0.5f); }, true, true},
         {"capsule", [] { return MeshLibrary::capsule(0.2f, 1.5f); }, true, true},
         {"cylinder", [] { return MeshLibrary::cylinder(0.3f, 1.0f); }, true, true},
+        {"dome", [] { return MeshLibrary::dome(0.13f); }, true, true},
         {"ring", [] { return MeshLibrary::ring(65.0f, 0.07f); }, true, false},
         {"plane", [] { return MeshLibrary::plane(10, 4); }, false, false},
         {"quad", [] { return MeshLibrary::quad(2, 1); }, false, false},
@@ -117,6 +120,11 @@ TEST(MeshLibrary, SizesAndCountsMatchTheRequest) {
     EXPECT_NEAR(capsule->boundsMax().y - capsule->boundsMin().y, 1.5f, 1e-4f);
     EXPECT_NEAR(capsule->boundsMax().x, 0.2f, 1e-4f);
 
+    auto dome = MeshLibrary::dome(0.13f); // flat at y = 0, round above
+    EXPECT_NEAR(dome->boundsMin().y, 0.0f, 1e-5f);
+    EXPECT_NEAR(dome->boundsMax().y, 0.13f, 1e-4f);
+    EXPECT_NEAR(dome->boundsMax().x, 0.13f, 1e-4f);
+
     auto ring = MeshLibrary::ring(65, 0.07f);
     EXPECT_NEAR(ring->boundsMax().x, 65.07f, 1e-3f);
     EXPECT_NEAR(ring->boundsMax().y, 0.07f, 1e-4f);
@@ -136,8 +144,9 @@ TEST(MeshLibrary, SizesAndCountsMatchTheRequest) {
 }
 
 TEST(MeshLibrary, RoundShapesHaveCoarserCutsOfTheSameSize) {
-    for (const auto& mesh : {MeshLibrary::roundedBox({0.3f, 0.5f, 0.2f}, 0.05f), MeshLibrary::sphere(0.5f),
-                             MeshLibrary::capsule(0.2f, 1.5f), MeshLibrary::cylinder(0.3f, 1.0f)}) {
+    for (const auto& mesh :
+         {MeshLibrary::roundedBox({0.3f, 0.5f, 0.2f}, 0.05f), MeshLibrary::sphere(0.5f),
+          MeshLibrary::capsule(0.2f, 1.5f), MeshLibrary::cylinder(0.3f, 1.0f), MeshLibrary::dome(0.13f)}) {
         SCOPED_TRACE(mesh->name);
         ASSERT_TRUE(mesh->coarse);
         EXPECT_LE(mesh->coarse->indices.size() * 2, mesh->indices.size()) << "at most half the triangles";
@@ -156,6 +165,7 @@ TEST(MeshLibrary, RoundShapesHaveCoarserCutsOfTheSameSize) {
 TEST(MeshLibrary, ShapeHintsNameTheSharedShapes) {
     EXPECT_EQ(MeshLibrary::fromShapeHint("capsule 0.2 1.5"), MeshLibrary::capsule(0.2f, 1.5f));
     EXPECT_EQ(MeshLibrary::fromShapeHint("sphere 0.036"), MeshLibrary::sphere(0.036f));
+    EXPECT_EQ(MeshLibrary::fromShapeHint("dome 0.13"), MeshLibrary::dome(0.13f));
     EXPECT_EQ(MeshLibrary::fromShapeHint("  cylinder 0.3 1 "), MeshLibrary::cylinder(0.3f, 1.0f));
     auto part = MeshLibrary::fromShapeHint("box 0.3 0.5 0.2");
     EXPECT_EQ(part, MeshLibrary::fromShapeHint("box 0.3 0.5 0.2"));

@@ -5,6 +5,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/scenes/FigureBuilder.h"
+#include "game/scenes/FigureParts.h"
 #include "game/scenes/SceneLayers.h"
 
 #include <set>
@@ -49,6 +50,8 @@ TEST_F(FigureBuilderTest, TheKitDressesTheFigureAndOnlyTheCarriedPropsShow) {
             EXPECT_EQ(r->sharedMaterial, shirt);
         } else if (p.material == "trousers") {
             EXPECT_EQ(r->sharedMaterial, trousers);
+        } else if (p.name == "Head") {
+            EXPECT_EQ(r->sharedMaterial, FigureParts::head()) << "the head wears a face";
         } else if (p.material == "skin") {
             EXPECT_EQ(r->sharedMaterial, FigureBuilder::sharedMaterial("skin"));
         }
@@ -78,4 +81,69 @@ TEST_F(FigureBuilderTest, TheShadowFollowsTheRunUpAndTheAnimatorPlaysTheControll
 TEST_F(FigureBuilderTest, AMistypedControllerIsAnAssetError) {
     EXPECT_THROW(FigureBuilder::build({"x", "no_such_controller.json", shirt, trousers, {}}),
                  engine::AnimationAssetError);
+}
+
+// Dressed as the side he plays for: a fielder in a cap of his shirt and trousers to the shoes;
+// a batsman (gloves) in a helmet and pads; the keeper in pads and his own bigger gloves.
+TEST_F(FigureBuilderTest, EachManIsDressedForHisPlace) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> props;
+        bool cap, pads, keeperGloves;
+    };
+    const std::vector<Case> cases{
+        {"fielder", {}, true, false, false},
+        {"striker", {"Bat", "Helmet", "GloveL", "GloveR"}, false, true, false},
+        {"keeper", {"Helmet", "GloveL", "GloveR"}, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* f = FigureBuilder::build({c.name, "fielder.json", shirt, trousers, c.props});
+        const std::string head = std::string(c.name) + "/Hips/Spine/Chest/Head";
+        engine::Transform* cap = GameObject::Find(head + "/mesh")->transform().Find("cap");
+        EXPECT_EQ(cap != nullptr, c.cap);
+        if (cap) {
+            EXPECT_EQ(cap->gameObject().GetComponent<MeshRenderer>()->sharedMaterial, shirt);
+        }
+        auto rig = engine::FigureRig::load("rig.json");
+        for (const char* shin : {"ShinL", "ShinR"}) {
+            GameObject* leg = GameObject::Find(std::string(c.name) + "/" + rig->find(shin)->path);
+            ASSERT_NE(leg, nullptr);
+            MeshRenderer* drawn = drawnBy(*leg);
+            engine::Transform* pad = drawn->transform().Find("pad");
+            EXPECT_EQ(pad != nullptr, c.pads) << shin;
+            EXPECT_EQ(drawn->sharedMaterial == trousers, !c.pads) << shin << ": trousers down to the shoes";
+        }
+        engine::Transform* glove = f->transform().Find(rig->find("GloveL")->path); // hidden on a fielder
+        ASSERT_NE(glove, nullptr);
+        EXPECT_EQ(drawnBy(glove->gameObject())->sharedMaterial != FigureBuilder::sharedMaterial("gloves"),
+                  c.keeperGloves);
+        engine::World::get().clear();
+    }
+}
+
+// The face is painted where the figure looks (+z), the hair over the crown and at the back.
+TEST_F(FigureBuilderTest, TheFaceLooksTheWayTheFigureFaces) {
+    GameObject* f = FigureBuilder::build({"bowler", "bowler.json", shirt, trousers, {}});
+    MeshRenderer* head = drawnBy(*GameObject::Find("bowler/Hips/Spine/Chest/Head"));
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(f, nullptr);
+    const engine::Texture& picture = *head->sharedMaterial->mainTexture;
+    auto colourAt = [&](engine::Vector3 towards) {
+        // The head's vertex farthest that way and the picture under its texture coordinate.
+        const engine::Vertex* best = nullptr;
+        for (const engine::Vertex& v : head->mesh->vertices)
+            if (!best || engine::Vector3::Dot(v.position, towards) > engine::Vector3::Dot(best->position, towards))
+                best = &v;
+        int x = std::clamp(static_cast<int>(best->uv.x * static_cast<float>(picture.width())), 0, picture.width() - 1);
+        int y = std::clamp(static_cast<int>((1 - best->uv.y) * static_cast<float>(picture.height())), 0,
+                           picture.height() - 1);
+        const uint8_t* p = &picture.pixels()[static_cast<size_t>((y * picture.width() + x) * 4)];
+        return (p[0] + p[1] + p[2]) / 3;
+    };
+    const engine::Vector3 front{0, 0, 1}, back{0, 0, -1}, crown{0, 1, 0};
+    const int skin = colourAt(front); // between the eyes
+    EXPECT_GT(skin, 120) << "skin where he looks";
+    EXPECT_LT(colourAt(back), skin - 30) << "hair at the back of his head";
+    EXPECT_LT(colourAt(crown), skin - 30) << "hair on top";
 }

@@ -1,6 +1,7 @@
 #include "../../engine/core/EngineFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -9,6 +10,8 @@
 #include "game/scenes/SceneLayers.h"
 #include "game/scenes/StadiumDressing.h"
 
+#include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -165,4 +168,50 @@ TEST_F(StadiumDressingTest, ReloadingTheMatchSceneLeavesOneDressing) {
     EXPECT_EQ(countNamed("stamp"), 1);
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("ground").size(), 1u);
     EXPECT_NE(GameObject::Find("stamp")->GetComponent<engine::Animator>(), nullptr);
+}
+
+namespace {
+// Whether a ray meets a triangle in front of its origin (Moller-Trumbore), its edges included so
+// a ray along the seam of two triangles meets one of them.
+bool hits(const Vector3& from, const Vector3& dir, const Vector3& a, const Vector3& b, const Vector3& c) {
+    const Vector3 e1 = b - a, e2 = c - a, p = Vector3::Cross(dir, e2);
+    const float det = Vector3::Dot(e1, p);
+    if (std::abs(det) < 1e-9f) return false;
+    const Vector3 t = from - a;
+    const float u = Vector3::Dot(t, p) / det;
+    constexpr float kEdge = 1e-4f;
+    if (u < -kEdge || u > 1 + kEdge) return false;
+    const Vector3 q = Vector3::Cross(t, e1);
+    const float v = Vector3::Dot(dir, q) / det;
+    return v >= -kEdge && u + v <= 1 + kEdge && Vector3::Dot(e2, q) / det > 0;
+}
+} // namespace
+
+// Looking out from the middle above the boards, every way round and up to the roof, the eye meets
+// the stands, their backs or their roofs: no sky between two stands or under a roof.
+TEST_F(StadiumDressingTest, TheStandsLeaveNoGapToTheSky) {
+    StadiumDressing::Objects d = StadiumDressing::build(0);
+    std::vector<std::array<Vector3, 3>> triangles;
+    for (engine::MeshRenderer* r : engine::MeshRenderer::all()) {
+        if (r->gameObject().path().find("/Stands/") == std::string::npos) continue;
+        const auto& m = *r->mesh;
+        for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+            std::array<Vector3, 3> t;
+            for (size_t k = 0; k < 3; ++k) t[k] = r->transform().TransformPoint(m.vertices[m.indices[i + k]].position);
+            triangles.push_back(t);
+        }
+    }
+    ASSERT_FALSE(triangles.empty());
+    const Vector3 eye{0, 6, 0};
+    for (int yaw = 0; yaw < 360; yaw += 3) {
+        for (float rise :
+             {0.0f, 0.03f, 0.06f, 0.07f, 0.09f, 0.1f}) { // from the boards' top up to under the roof's edge
+            SCOPED_TRACE("yaw " + std::to_string(yaw) + ", rise " + std::to_string(rise));
+            const float a = static_cast<float>(yaw) * engine::Mathf::Deg2Rad;
+            const Vector3 dir = Vector3{std::sin(a), rise, std::cos(a)}.normalized();
+            bool met = false;
+            for (const auto& t : triangles) met = met || hits(eye, dir, t[0], t[1], t[2]);
+            EXPECT_TRUE(met) << "the sky shows through";
+        }
+    }
 }
