@@ -29,7 +29,7 @@ struct RealisticNumbers {
         float bearing = 0.0f, distance = 0.0f;
     };
     std::vector<Place> deepFielders{{0.0f, 68.0f},   {45.0f, 62.0f},  {-45.0f, 62.0f}, {95.0f, 58.0f},
-                                    {-95.0f, 58.0f}, {150.0f, 53.0f}, {-150.0f, 53.0f}};
+                                    {-95.0f, 58.0f}, {150.0f, 55.0f}, {-150.0f, 55.0f}};
     float fielderSpeed = 7.0f; // a fielder's run at the ball, metres a second
     float fielderReach = 3.5f; // a dive or a stretch: how far from his body he stops a ball
     float reactionSeconds = 0.6f; // before a fielder moves
