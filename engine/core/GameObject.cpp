@@ -75,7 +75,9 @@ void GameObject::onParentChanged() { World::get().parentChanged(this); }
 
 bool GameObject::SendMessage(const std::string& message, const MessageArg& arg) {
     bool handled = false;
-    for (auto& c : components_) {
+    // Index loop: a receiver may add a component here, which moves the list.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
         if (c->destroyed_) continue;
         if (Behaviour* b = c->asBehaviour()) handled = b->receiveMessage(message, arg) || handled;
     }

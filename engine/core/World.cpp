@@ -154,15 +154,18 @@ void World::refreshActive(GameObject* obj, bool parentActive) {
     obj->activeInHierarchy_ = now;
     // During a scene build the batch at the end wakes everything that ends up active.
     if (!building_ || !now) {
-        for (auto& c : obj->components_) {
+        // Index loop: an Awake or OnEnable may add a component to this object, which moves the
+        // list (the new one is woken as it is added; the calls below then pass it by).
+        for (size_t i = 0; i < obj->components_.size(); ++i) {
+            Component* c = obj->components_[i].get();
             if (c->destroyed_) continue;
             if (now) {
                 if (!building_) {
-                    wake(c.get());
-                    enable(c.get());
+                    wake(c);
+                    enable(c);
                 }
             } else {
-                disable(c.get());
+                disable(c);
                 if (Behaviour* b = c->asBehaviour()) scheduler_.stopAll(b);
             }
         }
@@ -240,7 +243,7 @@ void World::destroyNow(GameObject* obj) {
     // Children first, as their callbacks may still look at the parent.
     std::vector<Transform*> kids = obj->transform_.children_;
     for (Transform* child : kids) destroyNow(&child->gameObject());
-    for (auto& c : obj->components_) destroyComponentNow(c.get());
+    for (size_t i = 0; i < obj->components_.size(); ++i) destroyComponentNow(obj->components_[i].get());
     obj->destroyed_ = true;
     obj->transform_.detachFromParent();
     needsCompact_ = true;

@@ -26,7 +26,9 @@ const T& pick(engine::paint::Dice& dice, const std::array<T, N>& from) {
 // One spectator whose head's centre is at (x, headY): shoulders rounded into the arms, a neck,
 // a head with hair or a cap, sometimes an arm up.
 void person(Bitmap& img, engine::paint::Dice& dice, float x, float headY, int bottom) {
-    const Color shirt = engine::paint::shade(pick(dice, kShirts), 0.8f + dice.unit() * 0.35f);
+    // One throw a statement: the order a call's arguments are worked out in is the compiler's.
+    const Color cloth = pick(dice, kShirts);
+    const Color shirt = engine::paint::shade(cloth, 0.8f + dice.unit() * 0.35f);
     const float shoulders = headY + 4.5f;
     const float half = 3.0f + dice.unit() * 0.8f;
     // The body: a rounded top (two discs for the shoulders) over a block to the row below.

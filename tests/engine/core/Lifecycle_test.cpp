@@ -114,6 +114,27 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
     EXPECT_EQ(gLog.back(), "c.OnDisable");
 }
 
+// A component that dresses its own object when it wakes (a banner adding its fade group) grows
+// the list being walked: every component is still woken and enabled once, in order.
+TEST_F(LifecycleTest, AComponentAddedWhileItsObjectWakesIsWokenOnceAndNoneIsMissed) {
+    class Dresser : public Recorder {
+    public:
+        Dresser() : Recorder("dresser") {}
+        void Awake() override {
+            Recorder::Awake();
+            for (const char* id : {"added1", "added2", "added3", "added4"}) gameObject().AddComponent<Recorder>(id);
+        }
+    };
+    GameObject* o = GameObject::Create("o");
+    o->SetActive(false);
+    o->AddComponent<Dresser>();
+    o->AddComponent<Recorder>("after");
+    o->SetActive(true);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"dresser.Awake", "added1.Awake", "added1.OnEnable", "added2.Awake",
+                                              "added2.OnEnable", "added3.Awake", "added3.OnEnable", "added4.Awake",
+                                              "added4.OnEnable", "dresser.OnEnable", "after.Awake", "after.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, DisabledBehaviourGetsNoUpdatesButIsAwake) {
     GameObject* o = GameObject::Create("o");
     auto* r = o->AddComponent<Recorder>("r");
