@@ -24,8 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
-// SQLite's side files: they belong to the database and only ever move together with it.
-constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
@@ -315,13 +313,7 @@ private:
         fs::path target = base;
         for (int n = 2; fs::exists(target); ++n) target = base + "." + std::to_string(n);
 
-        std::error_code ec;
-        if (fs::exists(file_)) fs::rename(file_, target, ec);
-        for (const char* side : kSideFiles) {
-            const fs::path from = file_.string() + side;
-            if (!ec && fs::exists(from)) fs::rename(from, target.string() + side, ec);
-        }
-        if (ec) {
+        if (const std::error_code ec = moveDatabase(file_, target)) {
             error_ = fmt::format("unreadable ({}) and cannot be moved aside: {}", why, ec.message());
             fail(error_);
             return false;

@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kBusyTimeoutMs = 2000;
-constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
 constexpr const char* kCreate = "CREATE TABLE IF NOT EXISTS records(seq INTEGER PRIMARY KEY AUTOINCREMENT, "
                                 "kind TEXT NOT NULL, body TEXT NOT NULL)";
 
@@ -121,19 +120,10 @@ struct Book {
         const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
         fs::path aside = file;
         aside += ".bad-" + std::to_string(stamp);
-        std::error_code ec;
-        if (fs::exists(file, ec)) fs::rename(file, aside, ec);
-        if (ec) {
+        if (const std::error_code ec = moveDatabase(file, aside)) {
             log()->error("{}: not a readable record book ({}) and cannot be moved aside ({}); records stay in memory",
                          file.string(), why, ec.message());
             return false;
-        }
-        for (const char* side : kSideFiles) {
-            fs::path from = file, to = aside;
-            from += side;
-            to += side;
-            std::error_code ignored;
-            if (fs::exists(from, ignored)) fs::rename(from, to, ignored);
         }
         log()->warn("{}: not a readable record book ({}); moved aside to {}, starting a fresh one", file.string(), why,
                     aside.string());

@@ -42,6 +42,16 @@ sqlite3* tryOpen(const std::string& uri, std::string& why) {
 
 } // namespace
 
+std::error_code moveDatabase(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        const std::filesystem::path sideFrom = from.string() + side;
+        if (!ec && std::filesystem::exists(sideFrom, ec)) std::filesystem::rename(sideFrom, to.string() + side, ec);
+    }
+    return ec;
+}
+
 bool isAccessFailure(int rc) {
     switch (rc & 0xff) {
     case SQLITE_READONLY:

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 struct sqlite3;
 
@@ -16,5 +17,10 @@ bool isAccessFailure(int rc);
 // read where SQLite can share them (the log's index exists); otherwise the main file is read as
 // it stands, which after a clean exit is everything. Null, with `why`, when the file cannot be read.
 sqlite3* openSnapshot(const std::filesystem::path& file, std::string& why);
+
+// Moves a database file and the side files SQLite keeps beside it (log, index, journal) to `to`
+// and `to` with the same endings, so they can still be opened together as they were. Stops at
+// the first move that fails and returns its error.
+std::error_code moveDatabase(const std::filesystem::path& from, const std::filesystem::path& to);
 
 } // namespace engine
