@@ -172,7 +172,7 @@ int AppRoot::run(const AppOptions& options, const GameHooks& hooks) {
             scenesSeen = SceneManager::loadCount();
             stats.sceneEntered(SceneManager::GetActiveScene().name, Time::unscaledTime);
         }
-        if (windowed) window.present(); // paces to the display or Time::targetFrameRate
+        if (windowed) window.pace(); // to the display or Time::targetFrameRate
         stats.frameDone(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
     };
 

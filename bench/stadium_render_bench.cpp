@@ -232,8 +232,7 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         for (int f = 0; f < options.frames && window.pumpEvents(); ++f) {
             const auto begin = std::chrono::steady_clock::now();
-            engine::GameLoop::runFrame(kFrame);
-            SDL_GL_SwapWindow(window.handle());
+            engine::GameLoop::runFrame(kFrame); // draws this frame and shows the last
             frameMs.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
         }

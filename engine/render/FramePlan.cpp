@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SkyOutline.h"
 
 #include <algorithm>
 
@@ -55,6 +56,7 @@ void FramePlan::build() {
     transparent.clear();
     softEdged.clear();
     shadows.clear();
+    skyOutline.clear();
     culled = 0;
     camera = Camera::current();
 
@@ -72,6 +74,7 @@ void FramePlan::build() {
               ? (RenderSettings::skybox ? RenderSettings::skybox.get() : &defaultSky())
               : nullptr;
     clearColor = sky ? sky->horizonColor : camera->backgroundColor;
+    if (sky) skyOutline = engine::skyOutline(*camera, sky->wallTop);
 
     view = camera->worldToCameraMatrix();
     projection = camera->projectionMatrix();

@@ -40,6 +40,7 @@ struct FramePlan {
     Vector3 towardsSun; // unit vector from surfaces to the sun
     Color sunColor, ambientSky, ambientGround;
     const SkyMaterial* sky = nullptr; // nullptr: clear to clearColor
+    std::vector<Vector2> skyOutline;  // where the sky may show (see skyOutline())
     Color clearColor;
 
     // Fills the plan for the current scene; the vectors keep their storage from frame to frame.

@@ -13,8 +13,6 @@ bool GlApi::load(std::string& missing) {
     if (!name) missing += (missing.empty() ? "gl" : ", gl") + std::string(#name);
     ENGINE_GL_FUNCTIONS(ENGINE_GL_LOAD)
 #undef ENGINE_GL_LOAD
-    DepthRangef = reinterpret_cast<decltype(DepthRangef)>(SDL_GL_GetProcAddress("glDepthRangef"));
-    DepthRange = reinterpret_cast<decltype(DepthRange)>(SDL_GL_GetProcAddress("glDepthRange"));
     return missing.empty();
 }
 

@@ -26,6 +26,7 @@ namespace engine {
     X(void, Disable, GLenum)                                                                                           \
     X(void, ClearColor, GLfloat, GLfloat, GLfloat, GLfloat)                                                            \
     X(void, Clear, GLbitfield)                                                                                         \
+    X(void, Flush)                                                                                                     \
     X(void, BlendFuncSeparate, GLenum, GLenum, GLenum, GLenum)                                                         \
     X(void, DepthMask, GLboolean)                                                                                      \
     X(void, DepthFunc, GLenum)                                                                                         \
@@ -82,18 +83,6 @@ struct GlApi {
 #define ENGINE_GL_MEMBER(ret, name, ...) ret(ENGINE_GL_CALL* name)(__VA_ARGS__) = nullptr;
     ENGINE_GL_FUNCTIONS(ENGINE_GL_MEMBER)
 #undef ENGINE_GL_MEMBER
-    // Not in every API version (the float form is ES 3.0's and OpenGL 4.1's, the double form
-    // OpenGL's only): either may be null; setDepthRange() uses the one there is.
-    void(ENGINE_GL_CALL* DepthRangef)(GLfloat, GLfloat) = nullptr;
-    void(ENGINE_GL_CALL* DepthRange)(double, double) = nullptr;
-    bool hasDepthRange() const { return DepthRangef || DepthRange; }
-    void setDepthRange(float nearValue, float farValue) const {
-        if (DepthRangef)
-            DepthRangef(nearValue, farValue);
-        else if (DepthRange)
-            DepthRange(nearValue, farValue);
-    }
-
     // Resolves every function with SDL_GL_GetProcAddress (a context must be current). Returns
     // false with the names that are missing.
     bool load(std::string& missing);

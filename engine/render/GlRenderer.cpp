@@ -8,6 +8,7 @@
 #include "engine/render/SkyMaterial.h"
 #include "engine/render/TextRenderer.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -114,15 +115,13 @@ GlRenderer::GlRenderer(SDL_Window* window, bool gles) : window_(window), gles_(g
     ui_ = makeProgram(GlShaders::ui);
     text_ = std::make_unique<TextRenderer>();
 
-    // One triangle that covers the screen, for the sky.
-    const float corners[] = {-1, -1, 3, -1, -1, 3};
+    // The sky's outline on the screen, refilled every frame.
     gl.GenVertexArrays(1, &skyVao_);
     gl.GenBuffers(1, &skyVbo_);
     gl.BindVertexArray(skyVao_);
     gl.BindBuffer(GL_ARRAY_BUFFER, skyVbo_);
-    gl.BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     gl.EnableVertexAttribArray(0);
-    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vector2), nullptr);
 
     gl.GenVertexArrays(1, &quadVao_);
     gl.GenBuffers(1, &quadVbo_);
@@ -139,10 +138,6 @@ GlRenderer::GlRenderer(SDL_Window* window, bool gles) : window_(window), gles_(g
     const char* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
     Log::get("render")->info("OpenGL {} on {}", version ? version : "?", renderer ? renderer : "?");
-    const std::string name = renderer ? renderer : "";
-    const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
-                          name.find("SwiftShader") != std::string::npos;
-    keepsDepth_ = software && gl.hasDepthRange();
 }
 
 GlRenderer::~GlRenderer() {
@@ -188,6 +183,7 @@ void GlRenderer::setDepth(bool test, bool write) {
 }
 
 void GlRenderer::render() {
+    showLastFrame();
     planFrame();
     resources_->collect();
     drawCalls_ = 0;
@@ -205,38 +201,36 @@ void GlRenderer::render() {
 
     gl.Disable(GL_SCISSOR_TEST);
     gl.Viewport(0, 0, w, h);
-    // On a software rasteriser the depth buffer is not cleared from one frame with a sky to the
-    // next: it spends milliseconds on that clear (a GPU clears for nothing, and may not keep the
-    // depth past the swap). Frames take turns at the near and far halves
-    // of the depth range, the far half counted from the other end, so every depth left by the last
-    // frame lies behind everything of this one; the sky writes the far depth into every pixel
-    // the meshes left, so nothing older than the last frame remains.
-    const std::array<int, 4> picture{px, py, pw, ph};
-    const bool reuseDepth = depthLeftWhole_ && picture == lastPicture_;
-    depthFlipped_ = reuseDepth && !depthFlipped_;
-    depthLeftWhole_ = keepsDepth_ && plan_.camera && plan_.sky;
-    lastPicture_ = picture;
-    if (gl.hasDepthRange()) gl.setDepthRange(depthFlipped_ ? 1.0f : 0.0f, 0.5f);
-    gl.DepthFunc(depthFlipped_ ? GL_GEQUAL : GL_LEQUAL);
+    gl.DepthFunc(GL_LEQUAL);
 
-    // One clear of the whole window; the picture's own colour only where the sky will not cover it.
+    // One clear of the whole window, in the picture's own colour unless there are bars beside it.
+    // Depth and stencil go together, which lets a driver with a packed depth-stencil buffer clear
+    // it in one pass instead of keeping the stencil bits.
     const bool bars = px > 0 || py > 0 || pw < w || ph < h;
     const Color clear = bars ? Color::black() : plan_.clearColor;
     gl.ClearColor(clear.r, clear.g, clear.b, 1);
     setDepth(true, true); // the depth buffer is cleared only while it may be written
-    gl.Clear(reuseDepth ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     drawScene(px, py, pw, ph, bars);
     gl.Enable(GL_SCISSOR_TEST); // the UI clips its batches
     drawUi(px, py, vp);
     text_->endFrame();
     stats_.drawCalls = drawCalls_;
+    gl.Flush(); // the driver starts on the picture now; it is shown as the next frame begins
+    frameDrawn_ = true;
+}
+
+void GlRenderer::showLastFrame() {
+    if (!frameDrawn_) return;
+    SDL_GL_SwapWindow(window_);
+    frameDrawn_ = false;
 }
 
 void GlRenderer::drawScene(int x, int y, int w, int h, bool bars) {
-    // The viewport clips the scene to the picture; the sky covers whatever the meshes leave, so
-    // only a picture between bars without a sky needs its own colour first.
+    // The viewport clips the scene to the picture; between bars the picture needs its own colour
+    // first, since the sky may not cover what the meshes leave.
     gl.Viewport(x, y, w, h);
-    if (bars && plan_.camera && !plan_.sky) {
+    if (bars && plan_.camera) {
         gl.Scissor(x, y, w, h);
         gl.Enable(GL_SCISSOR_TEST);
         const Color& c = plan_.clearColor;
@@ -330,6 +324,8 @@ void GlRenderer::drawMeshes(const DrawBatches& batches) {
 }
 
 void GlRenderer::drawSky() {
+    const std::vector<Vector2>& outline = plan_.skyOutline;
+    if (outline.empty()) return;
     const SkyMaterial& s = *plan_.sky;
     useProgram(sky_);
     const Matrix4x4 inv = inverse(plan_.viewProjection);
@@ -343,9 +339,12 @@ void GlRenderer::drawSky() {
     bindTexture(s.texture.get());
     setCulling(false);
     setBlending(false);
-    setDepth(true, true); // the far depth, where the next frame finds it
+    setDepth(true, false);
     gl.BindVertexArray(skyVao_);
-    gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl.BindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(outline.size() * sizeof(Vector2)), outline.data(),
+                  GL_STREAM_DRAW);
+    gl.DrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(outline.size()));
     ++drawCalls_;
 }
 
@@ -378,8 +377,7 @@ void GlRenderer::drawShadows() {
     setBlending(true);
     setDepth(true, false);
     gl.Enable(GL_POLYGON_OFFSET_FILL);
-    const float towardsEye = depthFlipped_ ? 1.0f : -1.0f; // nearer is more in a flipped frame
-    gl.PolygonOffset(towardsEye, 2.0f * towardsEye);
+    gl.PolygonOffset(-1.0f, -2.0f); // towards the eye
     streamQuads(quads_);
     gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads_.size()));
     gl.Disable(GL_POLYGON_OFFSET_FILL);

@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -25,6 +24,9 @@ public:
     GlRenderer(SDL_Window* window, bool gles);
     ~GlRenderer() override;
 
+    // Shows the last frame, then draws this one and hands it to the driver, which is shown when
+    // the next one begins: meanwhile the game updates, while a software driver's rasteriser
+    // threads (or a GPU) draw the picture.
     void render() override;
     void screenshot(const std::filesystem::path& file) override;
     bool drawsPixels() const override { return true; }
@@ -49,6 +51,7 @@ private:
     void drawMeshes(const DrawBatches& batches);
     // Points the bound mesh's per-instance attributes at the batch starting at instance `first`.
     void pointInstances(size_t first);
+    void showLastFrame();
     void drawSky();
     void drawShadows();
     void drawUi(int x, int y, const Viewport& viewport);
@@ -76,11 +79,7 @@ private:
     GLuint boundProgram_ = 0, boundTexture_ = 0;
     int culling_ = -1, blending_ = -1, depthTest_ = -1, depthWrite_ = -1;
     int drawCalls_ = 0;
-    // Depth kept from the last frame (see render()): whether it covers the whole picture, the
-    // picture's place, and whether the last frame used the flipped half of the depth range.
-    bool keepsDepth_ = false; // a software rasteriser, where keeping it pays
-    bool depthLeftWhole_ = false, depthFlipped_ = false;
-    std::array<int, 4> lastPicture_{};
+    bool frameDrawn_ = false; // drawn, not yet shown
 };
 
 } // namespace engine

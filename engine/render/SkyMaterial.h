@@ -14,6 +14,9 @@ struct SkyMaterial {
     Color groundColor = Color::rgb8(112, 128, 110);
     std::shared_ptr<Texture> texture = Texture::named("sky/clouds");
     float textureRepeat = 2.0f; // more, smaller clouds
+    // The height of walls that close the view all round, a stadium's stands; 0 for none. While
+    // the eye is below it, no sky can show under the horizon and none is drawn there.
+    float wallTop = 0.0f;
 };
 
 } // namespace engine

@@ -13,9 +13,24 @@
 #include <string>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
+// A software OpenGL driver allocates and frees its vertex buffers draw by draw. The C library
+// would give the top of the heap back to the system after each free and take it again at the
+// next draw, and every page it takes again is faulted in afresh: milliseconds a frame. Keeping
+// freed memory (it is touched again within the frame) costs none beyond the frame's own peak.
+void keepFreedMemory() {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20); // a fixed trim threshold stops the adaptive one too
+#endif
+}
+
 // The system may give no time after these: save progress right inside the filter.
 int lifecycleFilter(void*, SDL_Event* e) {
     if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_TERMINATING) PlayerPrefs::Save();
@@ -101,6 +116,7 @@ bool SdlWindow::open(const std::string& title, int width, int height) {
         return false;
     }
     SDL_SetEventFilter(lifecycleFilter, nullptr);
+    keepFreedMemory();
     // Controllers are welcome, not needed: without the subsystem the keyboard and mouse remain.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::get("platform")->info("no game controllers: {}", SDL_GetError());
@@ -141,8 +157,7 @@ bool SdlWindow::pumpEvents() {
     return open;
 }
 
-void SdlWindow::present() {
-    SDL_GL_SwapWindow(window_);
+void SdlWindow::pace() {
     const auto now = std::chrono::steady_clock::now();
     // Judge the swap on the first frames: with vsync they cannot come faster than the display.
     constexpr int kJudgedFrames = 30;

@@ -23,10 +23,11 @@ public:
 
     // Drains pending events; returns false once the player closed the window.
     bool pumpEvents();
-    // Shows the frame the renderer drew. Where the swap does not wait for the display (no vsync,
-    // as under Xvfb) it waits itself, so frames come at the display's rate either way, or at
-    // Time::targetFrameRate when the game asks for fewer.
-    void present();
+    // Ends a frame at the display's pace. The renderer shows each frame as it begins the next;
+    // where that swap does not wait for the display (no vsync, as under Xvfb) this waits
+    // instead, so frames come at the display's rate either way, or at Time::targetFrameRate when
+    // the game asks for fewer.
+    void pace();
     // The app came back from the background: the clock should not catch up.
     bool takeResumed() {
         bool r = resumed_;

@@ -281,6 +281,7 @@ std::shared_ptr<engine::SkyMaterial> skyOf(const Look& look) {
     sky->groundColor = look.skyGround;
     sky->texture = Texture::named(look.clouds);
     sky->textureRepeat = look.cloudRepeat;
+    sky->wallTop = kStandTop; // the stands close the view all round, up to their top row
     return sky;
 }
 
