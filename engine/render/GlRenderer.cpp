@@ -107,9 +107,7 @@ GlRenderer::GlRenderer(SDL_Window* window, bool gles) : window_(window), gles_(g
     std::string missing;
     if (!gl.load(missing)) throw std::runtime_error("the OpenGL driver lacks " + missing);
     resources_ = std::make_unique<GlResources>();
-    lit_ = makeProgram(GlShaders::lit);
-    litTwoSided_ = makeProgram(GlShaders::litTwoSided);
-    litSoftEdges_ = makeProgram(GlShaders::litSoftEdges);
+    for (int v = 0; v < GlShaders::litVariants; ++v) lit_[static_cast<size_t>(v)] = makeProgram(GlShaders::lit(v));
     sky_ = makeProgram(GlShaders::sky);
     blob_ = makeProgram(GlShaders::blob);
     ui_ = makeProgram(GlShaders::ui);
@@ -143,7 +141,8 @@ GlRenderer::GlRenderer(SDL_Window* window, bool gles) : window_(window), gles_(g
 GlRenderer::~GlRenderer() {
     text_.reset();
     resources_.reset();
-    for (GLuint p : {lit_.id, litTwoSided_.id, litSoftEdges_.id, sky_.id, blob_.id, ui_.id}) gl.DeleteProgram(p);
+    for (const Program& p : lit_) gl.DeleteProgram(p.id);
+    for (GLuint p : {sky_.id, blob_.id, ui_.id}) gl.DeleteProgram(p);
     gl.DeleteVertexArrays(1, &skyVao_);
     gl.DeleteVertexArrays(1, &quadVao_);
     gl.DeleteBuffers(1, &skyVbo_);
@@ -262,18 +261,22 @@ void GlRenderer::drawScene(int x, int y, int w, int h, bool bars) {
 }
 
 const GlRenderer::Program& GlRenderer::litFor(const Material& m) const {
-    if (m.softEdges) return litSoftEdges_;
-    return m.doubleSided ? litTwoSided_ : lit_;
+    using GlShaders::LitSurface;
+    const LitSurface surface = m.softEdges     ? LitSurface::SoftEdged
+                               : m.doubleSided ? LitSurface::TwoSided
+                                               : LitSurface::OneSided;
+    const bool textured = GlResources::hasPicture(m.mainTexture.get());
+    return lit_[static_cast<size_t>(GlShaders::litVariant(surface, textured))];
 }
 
 void GlRenderer::setSceneUniforms() {
-    for (const Program* p : {&lit_, &litTwoSided_, &litSoftEdges_}) {
-        useProgram(*p);
-        gl.UniformMatrix4fv(p->viewProjection, 1, GL_FALSE, plan_.viewProjection.m.data());
-        gl.Uniform3f(p->towardsSun, plan_.towardsSun.x, plan_.towardsSun.y, plan_.towardsSun.z);
-        uniformColor3(p->sunColor, plan_.sunColor);
-        uniformColor3(p->ambientSky, plan_.ambientSky);
-        uniformColor3(p->ambientGround, plan_.ambientGround);
+    for (const Program& p : lit_) {
+        useProgram(p);
+        gl.UniformMatrix4fv(p.viewProjection, 1, GL_FALSE, plan_.viewProjection.m.data());
+        gl.Uniform3f(p.towardsSun, plan_.towardsSun.x, plan_.towardsSun.y, plan_.towardsSun.z);
+        uniformColor3(p.sunColor, plan_.sunColor);
+        uniformColor3(p.ambientSky, plan_.ambientSky);
+        uniformColor3(p.ambientGround, plan_.ambientGround);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -69,7 +70,8 @@ private:
     bool gles_;
     std::unique_ptr<GlResources> resources_;
     std::unique_ptr<TextRenderer> text_;
-    Program lit_, litTwoSided_, litSoftEdges_, sky_, blob_, ui_;
+    std::array<Program, GlShaders::litVariants> lit_; // by GlShaders::litVariant()
+    Program sky_, blob_, ui_;
     GLuint skyVao_ = 0, skyVbo_ = 0, quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0;
     DrawBatches opaqueBatches_, softEdgedBatches_, blendedBatches_;
     size_t quadCapacity_ = 0;

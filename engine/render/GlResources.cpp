@@ -114,8 +114,12 @@ void GlResources::upload(TextureCopy& copy, const Texture& t, bool fresh) {
     copy.sizeLimit = limit;
 }
 
+bool GlResources::hasPicture(const Texture* t) {
+    return t && t->dimension() == Texture::Dimension::Tex2D && t->width() > 0 && t->height() > 0;
+}
+
 GLuint GlResources::texture(const Texture* t) {
-    if (!t || t->dimension() != Texture::Dimension::Tex2D || t->width() == 0 || t->height() == 0) return white_;
+    if (!hasPicture(t)) return white_;
     auto [it, fresh] = textures_.try_emplace(t->serial());
     TextureCopy& copy = it->second;
     if (fresh) gl.GenTextures(1, &copy.id);

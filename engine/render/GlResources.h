@@ -28,6 +28,8 @@ public:
     const MeshBuffers& mesh(const Mesh& mesh);
     // The texture object to bind; a plain white one for a texture without pixels.
     GLuint texture(const Texture* texture);
+    // Whether the texture has pixels to draw (nothing to read otherwise).
+    static bool hasPicture(const Texture* texture);
     // Whether an upload since the last call changed the bound texture.
     bool takeBindingsTouched() {
         bool t = touched_;

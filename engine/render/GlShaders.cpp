@@ -14,7 +14,8 @@ namespace GlShaders {
 // TWO_SIDED lights the back of surfaces drawn from behind (a second light per corner and a
 // choice per pixel the one-sided surfaces, most of the picture, do without); SOFT_EDGES fades
 // the mesh's texture square out over the last pixel at its border, so a flat piece laid on the
-// ground (the pitch on the grass) has smooth edges instead of stair-steps.
+// ground (the pitch on the grass) has smooth edges instead of stair-steps; UNTEXTURED leaves the
+// texture out, for plain colours.
 namespace {
 const char* const litVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -37,7 +38,9 @@ out vec3 vBackLight;
 #ifdef SOFT_EDGES
 out vec2 vSquare;
 #endif
+#ifndef UNTEXTURED
 out vec2 vUv;
+#endif
 flat out vec4 vColor;
 void main() {
     gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
@@ -50,8 +53,10 @@ void main() {
 #ifdef SOFT_EDGES
     vSquare = aUv;
 #endif
+#ifndef UNTEXTURED
     vec2 uv = aUv * uUvTransform.xy + uUvTransform.zw;
     vUv = vec2(uv.x, 1.0 - uv.y);
+#endif
     vColor = aColor;
 }
 )";
@@ -64,13 +69,21 @@ in vec3 vBackLight;
 #ifdef SOFT_EDGES
 in vec2 vSquare;
 #endif
+#ifdef UNTEXTURED
+flat in vec4 vColor;
+#else
 in vec2 vUv;
 flat in vec4 vColor;
 uniform sampler2D uTexture;
+#endif
 uniform vec3 uEmission;
 out vec4 fragColor;
 void main() {
+#ifdef UNTEXTURED
+    vec4 base = vColor;
+#else
     vec4 base = texture(uTexture, vUv) * vColor;
+#endif
 #ifdef TWO_SIDED
     vec3 light = gl_FrontFacing ? vLight : vBackLight;
 #else
@@ -89,9 +102,19 @@ void main() {
 )";
 } // namespace
 
-const GlShaderSources lit{"lit", litVertex, litFragment};
-const GlShaderSources litTwoSided{"lit two-sided", litVertex, litFragment, "#define TWO_SIDED\n"};
-const GlShaderSources litSoftEdges{"lit soft-edged", litVertex, litFragment, "#define SOFT_EDGES\n"};
+namespace {
+const GlShaderSources litSources[litVariants] = {
+    {"lit", litVertex, litFragment, "#define UNTEXTURED\n"},
+    {"lit textured", litVertex, litFragment},
+    {"lit two-sided", litVertex, litFragment, "#define TWO_SIDED\n#define UNTEXTURED\n"},
+    {"lit two-sided textured", litVertex, litFragment, "#define TWO_SIDED\n"},
+    {"lit soft-edged", litVertex, litFragment, "#define SOFT_EDGES\n#define UNTEXTURED\n"},
+    {"lit soft-edged textured", litVertex, litFragment, "#define SOFT_EDGES\n"},
+};
+} // namespace
+
+int litVariant(LitSurface surface, bool textured) { return static_cast<int>(surface) * 2 + (textured ? 1 : 0); }
+const GlShaderSources& lit(int variant) { return litSources[variant]; }
 
 const GlShaderSources sky{"sky",
                           R"(

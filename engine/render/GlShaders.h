@@ -14,9 +14,14 @@ struct GlShaderSources {
 };
 
 namespace GlShaders {
-extern const GlShaderSources lit; // meshes: texture x colour, sun (Lambert), sky/ground ambient, emission
-extern const GlShaderSources litTwoSided; // the same, the back of the surface lit as its own side
-extern const GlShaderSources litSoftEdges; // the same, the square's border fading out over a pixel
+// Meshes: texture x colour, sun (Lambert), sky/ground ambient, emission. By surface: one-sided;
+// two-sided, the back lit as its own side; soft-edged, the square's border fading out over a
+// pixel. Each also without a texture, for plain colours: the texture read is most of what a
+// software rasteriser spends on a pixel.
+enum class LitSurface { OneSided, TwoSided, SoftEdged };
+constexpr int litVariants = 6;
+int litVariant(LitSurface surface, bool textured); // 0 .. litVariants - 1
+const GlShaderSources& lit(int variant);
 extern const GlShaderSources sky; // full-screen gradient and cloud band, at the far plane
 extern const GlShaderSources blob; // soft shadow discs
 extern const GlShaderSources ui; // screen quads: texture x vertex colour
