@@ -24,23 +24,28 @@ mkdir -p "$build/artifacts" "$build/logs"
 run() {
     local name="$1" work="$build/corpus/$1"
     mkdir -p "$work"
+    local rc=0
     # New inputs go to the working copy; the seed corpus in the tree stays as committed.
     "$build/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$name-" "$work" "$root/tests/fuzz/corpus/$name" \
-        >"$build/logs/$name.log" 2>&1
+        >"$build/logs/$name.log" 2>&1 || rc=$?
+    # The verdict goes through a file: the job-slot loop's `jobs` may reap a finished run, after
+    # which `wait` no longer knows its status.
+    echo "$rc" >"$build/logs/$name.status"
 }
 
 targets=()
 for src in "$root"/tests/fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
-pids=() status=0
+status=0
 for name in "${targets[@]}"; do
     while (($(jobs -rp | wc -l) >= jobs)); do sleep 1; done
+    rm -f "$build/logs/$name.status"
     run "$name" &
-    pids+=("$!")
 done
-for i in "${!targets[@]}"; do
-    name="${targets[$i]}" log="$build/logs/${targets[$i]}.log"
-    if wait "${pids[$i]}"; then verdict=clean; else verdict="FOUND (see $log)" status=1; fi
+wait
+for name in "${targets[@]}"; do
+    log="$build/logs/$name.log"
+    if [[ "$(cat "$build/logs/$name.status" 2>/dev/null)" == 0 ]]; then verdict=clean; else verdict="FOUND (see $log)" status=1; fi
     execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
     last=$(grep -E '^#[0-9]+' "$log" | tail -1)
     cov=$(grep -o 'cov: [0-9]*' <<<"$last" | grep -o '[0-9]*' || echo "?")

@@ -62,9 +62,13 @@ private:
 // access (locked, I/O) that must never cost the player the file.
 enum class ReadResult { ok, unreadable, failed };
 
+// Only a file the game cannot get at, or a machine short of memory or disk, keeps the file as it
+// is: any other error while reading is damaged content (a broken page, a value too long for any
+// string), which no later try reads either, so keeping it would lose every save after it.
 ReadResult classify(int rc) {
     const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? ReadResult::unreadable : ReadResult::failed;
+    const bool passing = isAccessFailure(rc) || primary == SQLITE_NOMEM || primary == SQLITE_FULL;
+    return passing ? ReadResult::failed : ReadResult::unreadable;
 }
 
 class Store {
@@ -199,9 +203,10 @@ private:
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         // A file that is not a database only shows it at the first statement.
         Statement check(db_, "PRAGMA quick_check");
-        if (!check.prepared()) return contentError(check.prepareResult());
+        // A damaged header (an unknown schema format: "unsupported file format") shows here.
+        if (!check.prepared()) return sqliteError(check.prepareResult());
         const int step = check.step();
-        if (step != SQLITE_ROW) return contentError(step);
+        if (step != SQLITE_ROW) return sqliteError(step);
         if (const std::string verdict = check.text(0); verdict != "ok") {
             error_ = "integrity check: " + verdict;
             return ReadResult::unreadable;
@@ -227,11 +232,7 @@ private:
         if (found != SQLITE_ROW) return sqliteError(found);
 
         Statement rows(db_, "SELECT key, value FROM prefs");
-        if (!rows.prepared()) {
-            // A prefs table of another shape is as unusable as garbage.
-            const ReadResult result = sqliteError(rows.prepareResult());
-            return (rows.prepareResult() & 0xff) == SQLITE_ERROR ? ReadResult::unreadable : result;
-        }
+        if (!rows.prepared()) return sqliteError(rows.prepareResult()); // a prefs table of another shape
         std::map<std::string, PlayerPrefs::Value, std::less<>> loaded;
         int rc;
         while ((rc = rows.step()) == SQLITE_ROW) {
@@ -334,13 +335,6 @@ private:
     ReadResult sqliteError(int rc) {
         error_ = sqlite3_errmsg(db_);
         return classify(rc);
-    }
-
-    // At the first statement a damaged header (an unknown schema format: "unsupported file
-    // format") is a plain error; access problems have codes of their own and keep the file.
-    ReadResult contentError(int rc) {
-        const ReadResult result = sqliteError(rc);
-        return (rc & 0xff) == SQLITE_ERROR ? ReadResult::unreadable : result;
     }
 
     bool recordError() {

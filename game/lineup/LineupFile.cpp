@@ -185,14 +185,23 @@ bool rename(const fs::path& folder, const std::string& team, size_t position, co
         log()->error("{}: {}; the new name is not kept", file.string(), why);
         return false;
     }
-    pugi::xml_node root = doc.child(kRoot);
+    // Reading goes through every line-up element and the last name of a position counts, so the
+    // old name goes from all of them and the new one comes last.
     const std::string element = positionName(position);
-    for (pugi::xml_node child = root.first_child(); child;) {
-        pugi::xml_node next = child.next_sibling();
-        if (lower(child.name()) == element) root.remove_child(child);
-        child = next;
+    pugi::xml_node last;
+    for (pugi::xml_node root : doc.children(kRoot)) {
+        last = root;
+        for (pugi::xml_node child = root.first_child(); child;) {
+            pugi::xml_node next = child.next_sibling();
+            if (lower(child.name()) == element) root.remove_child(child);
+            child = next;
+        }
     }
-    root.append_child(element.c_str()).text().set(cleanName(name).c_str());
+    if (!last) {
+        log()->error("{}: no line-up in it; the new name is not kept", file.string());
+        return false;
+    }
+    last.append_child(element.c_str()).text().set(cleanName(name).c_str());
     if (!writeAtomically(file, serialiseDocument(doc), why)) {
         log()->error("{}; the new name lasts until the game closes", why);
         return false;

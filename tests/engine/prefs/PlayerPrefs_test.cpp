@@ -293,6 +293,12 @@ void damagedHeader(const fs::path& file) {
     writeBytes(file, bytes);
 }
 
+// A database whose reads fail with "string or blob too big" (a value's length damaged), found by
+// the fuzzer: it opens, and no later read of it ever works.
+void valueTooBig(const fs::path& file) {
+    fs::copy_file(fs::path(ENGINE_ASSET_DIR).parent_path() / "tests/fuzz/corpus/prefs_fuzz/value_too_big.db", file);
+}
+
 class UnreadableFileTest : public PlayerPrefsTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableFileTest, IsMovedAsideAndTheGameGoesOnFresh) {
@@ -329,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(PlayerPrefsTest, UnreadableFileTest,
                          ::testing::Values(UnreadableCase{"GarbageBytes", garbage, true},
                                            UnreadableCase{"AnotherFormat", otherFormat, false},
                                            UnreadableCase{"TruncatedDatabase", truncatedDatabase, false},
-                                           UnreadableCase{"DamagedHeader", damagedHeader, false}),
+                                           UnreadableCase{"DamagedHeader", damagedHeader, false},
+                                           UnreadableCase{"AValueTooBigToRead", valueTooBig, false}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 // SQLite takes its schema's words in any case; so must the store, or it shows a fresh start while

@@ -168,6 +168,16 @@ TEST_F(LineupFileTest, RenameReplacesOnePositionAndKeepsTheRestAndUnknownElement
     EXPECT_EQ(entries(), std::vector<std::string>{"India.xml"});
 }
 
+// Reading lets a later line-up element of the file win; a rename must reach the one that wins.
+TEST_F(LineupFileTest, RenameHoldsInAFileOfTwoLineups) {
+    const std::string lineup = "<a>1</a><b>2</b><c>3</c><d>4</d><e>5</e><f>6</f><g>7</g><h>8</h><i>9</i><j>10</j><k>11</k>";
+    writeFile(file(), "<Player>" + lineup + "</Player><Player>" + lineup + "</Player>");
+    ASSERT_TRUE(LineupFile::rename(folder, "India", 7, "New Eight"));
+    const auto names = LineupFile::load(folder, "India", builtIn());
+    EXPECT_EQ(names[7], "New Eight");
+    EXPECT_EQ(names[6], "7");
+}
+
 TEST_F(LineupFileTest, RenameLeavesAMissingOrBrokenFileAlone) {
     EXPECT_FALSE(LineupFile::rename(folder, "India", 0, "X")) << "no file: nothing to edit";
     EXPECT_TRUE(entries().empty());
