@@ -201,9 +201,11 @@ private:
             return ReadResult::failed;
         }
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-        // A file that is not a database only shows it at the first statement.
-        Statement check(db_, "PRAGMA quick_check");
-        // A damaged header (an unknown schema format: "unsupported file format") shows here.
+        // A file that is not a database only shows it at the first statement, a damaged header (an
+        // unknown schema format: "unsupported file format") too. The full check, not the quick
+        // one: keys out of order in the table's tree pass the quick check, and then a save updates
+        // one copy of a key while reading finds another. The file is small; the check is quick.
+        Statement check(db_, "PRAGMA integrity_check");
         if (!check.prepared()) return sqliteError(check.prepareResult());
         const int step = check.step();
         if (step != SQLITE_ROW) return sqliteError(step);

@@ -293,11 +293,14 @@ void damagedHeader(const fs::path& file) {
     writeBytes(file, bytes);
 }
 
-// A database whose reads fail with "string or blob too big" (a value's length damaged), found by
-// the fuzzer: it opens, and no later read of it ever works.
-void valueTooBig(const fs::path& file) {
-    fs::copy_file(fs::path(ENGINE_ASSET_DIR).parent_path() / "tests/fuzz/corpus/prefs_fuzz/value_too_big.db", file);
+// Damaged databases the fuzzer found. One opens, and no read of it ever works ("string or blob too
+// big": a value's length damaged). One reads, but its keys are out of order in the table's tree:
+// a save then updates one copy of a key while reading finds another.
+void fromCorpus(const fs::path& file, const char* name) {
+    fs::copy_file(fs::path(ENGINE_ASSET_DIR).parent_path() / "tests/fuzz/corpus/prefs_fuzz" / name, file);
 }
+void valueTooBig(const fs::path& file) { fromCorpus(file, "value_too_big.db"); }
+void keysOutOfOrder(const fs::path& file) { fromCorpus(file, "keys_out_of_order.db"); }
 
 class UnreadableFileTest : public PlayerPrefsTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
@@ -336,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(PlayerPrefsTest, UnreadableFileTest,
                                            UnreadableCase{"AnotherFormat", otherFormat, false},
                                            UnreadableCase{"TruncatedDatabase", truncatedDatabase, false},
                                            UnreadableCase{"DamagedHeader", damagedHeader, false},
-                                           UnreadableCase{"AValueTooBigToRead", valueTooBig, false}),
+                                           UnreadableCase{"AValueTooBigToRead", valueTooBig, false},
+                                           UnreadableCase{"KeysOutOfOrder", keysOutOfOrder, false}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 // SQLite takes its schema's words in any case; so must the store, or it shows a fresh start while
