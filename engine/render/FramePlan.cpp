@@ -1,6 +1,7 @@
 #include "engine/render/FramePlan.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -52,6 +53,7 @@ bool Frustum::intersectsSphere(const Vector3& c, float radius) const {
 }
 
 void FramePlan::build() {
+    ground.clear();
     opaque.clear();
     transparent.clear();
     softEdged.clear();
@@ -73,8 +75,6 @@ void FramePlan::build() {
     sky = camera->clearFlags == Camera::ClearFlags::Skybox
               ? (RenderSettings::skybox ? RenderSettings::skybox.get() : &defaultSky())
               : nullptr;
-    clearColor = sky ? sky->horizonColor : camera->backgroundColor;
-    if (sky) skyOutline = engine::skyOutline(*camera, sky->wallTop);
 
     view = camera->worldToCameraMatrix();
     projection = camera->projectionMatrix();
@@ -108,6 +108,8 @@ void FramePlan::build() {
         Draw d{mesh, material, model, distance};
         if (material->transparent || material->color.a < 1.0f)
             transparent.push_back(d);
+        else if (material->ground)
+            ground.push_back(d);
         else
             (material->softEdges ? softEdged : opaque).push_back(d);
     }
@@ -116,6 +118,11 @@ void FramePlan::build() {
     auto farToNear = [](const Draw& a, const Draw& b) { return a.distance > b.distance; };
     std::sort(softEdged.begin(), softEdged.end(), farToNear);
     std::sort(transparent.begin(), transparent.end(), farToNear);
+
+    // Over a ground drawn without depth the sky must stay above the horizon, as if walls closed
+    // the view at any height; what is left below it, past the ground's edge, takes its colour.
+    clearColor = !sky ? camera->backgroundColor : ground.empty() ? sky->horizonColor : sky->groundColor;
+    if (sky) skyOutline = engine::skyOutline(*camera, ground.empty() ? sky->wallTop : Mathf::Infinity);
 
     for (const BlobShadow* s : BlobShadow::all()) {
         if (!camera->rendersLayer(s->gameObject().layer)) continue;

@@ -14,8 +14,8 @@ struct Material;
 struct SkyMaterial;
 
 // What one frame of the scene draws, worked out without any graphics API so the window and the
-// headless run go through the same choices: the camera shown, the renderers it sees (opaque near
-// to far, soft-edged pieces on them and transparent far to near; round parts small on the screen
+// headless run go through the same choices: the camera shown, the renderers it sees (the ground
+// first, opaque near to far, soft-edged pieces on them and transparent far to near; round parts small on the screen
 // in their coarse cut), the blob shadows, the light and the sky.
 struct FramePlan {
     struct Draw {
@@ -32,6 +32,7 @@ struct FramePlan {
     const Camera* camera = nullptr;
     Matrix4x4 view, projection, viewProjection;
     Vector3 cameraPosition;
+    std::vector<Draw> ground; // drawn before all else, without depth (see Material::ground)
     std::vector<Draw> opaque, transparent;
     std::vector<Draw> softEdged; // opaque but for their fading border, far to near
     std::vector<Shadow> shadows;

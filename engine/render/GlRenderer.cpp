@@ -241,6 +241,12 @@ void GlRenderer::drawScene(int x, int y, int w, int h, bool bars) {
 
     setSceneUniforms();
     setBlending(false);
+    if (!plan_.ground.empty()) {
+        setDepth(false, false);
+        groundBatches_.build(plan_.ground, false);
+        drawMeshes(groundBatches_);
+        setDepth(true, true);
+    }
     opaqueBatches_.build(plan_.opaque, false);
     drawMeshes(opaqueBatches_);
     if (!plan_.softEdged.empty()) {

@@ -73,7 +73,7 @@ private:
     std::array<Program, GlShaders::litVariants> lit_; // by GlShaders::litVariant()
     Program sky_, blob_, ui_;
     GLuint skyVao_ = 0, skyVbo_ = 0, quadVao_ = 0, quadVbo_ = 0, instanceVbo_ = 0;
-    DrawBatches opaqueBatches_, softEdgedBatches_, blendedBatches_;
+    DrawBatches groundBatches_, opaqueBatches_, softEdgedBatches_, blendedBatches_;
     size_t quadCapacity_ = 0;
     std::vector<QuadVertex> quads_;
     UiPlan uiPlan_;

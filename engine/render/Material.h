@@ -25,6 +25,11 @@ struct Material {
     // square fades into the surface below over a pixel on the screen, so its edges do not
     // stair-step. Drawn blended, right after the opaque surfaces and before the shadows.
     bool softEdges = false;
+    // The scene's ground, a plane under everything else (a playing field): drawn first and
+    // without the depth buffer, which spares a software rasteriser the depth work on most of the
+    // picture. What is drawn after it covers it; what dips below it shows through, and the sky is
+    // kept above the horizon, where no ground can be.
+    bool ground = false;
 
     explicit Material(std::string n = {}) : name(std::move(n)) {}
 };

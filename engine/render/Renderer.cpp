@@ -28,7 +28,7 @@ void Renderer::install() {
 void Renderer::planFrame() {
     plan_.build();
     stats_ = {};
-    stats_.opaque = static_cast<int>(plan_.opaque.size());
+    stats_.opaque = static_cast<int>(plan_.ground.size() + plan_.opaque.size());
     stats_.transparent = static_cast<int>(plan_.transparent.size());
     stats_.shadows = static_cast<int>(plan_.shadows.size());
     stats_.culled = plan_.culled;

@@ -184,6 +184,8 @@ void buildField(StadiumDressing::Objects& out, GameObject* root) {
     out.grassMaterial = std::make_shared<Material>("grass");
     out.grassMaterial->mainTexture = out.grassTextures[0];
     out.grassMaterial->mainTextureScale = {20, 20};
+    // Under it only a shoe sole or a bouncing ball dips, by centimetres; they show whole instead.
+    out.grassMaterial->ground = true;
     out.ground = solid("ground", MeshLibrary::plane(200, 200), out.grassMaterial, Vector3::zero(), root);
     out.ground->tag = MatchTags::Ground;
 

@@ -7,6 +7,7 @@
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkyMaterial.h"
 
 using namespace engine;
 
@@ -71,6 +72,29 @@ TEST_F(FramePlanTest, SoftEdgedPiecesDrawBetweenOpaqueAndTransparentFarToNear) {
     EXPECT_EQ(distances(p.softEdged), (std::vector<float>{25, 6}));
     EXPECT_EQ(distances(p.opaque), (std::vector<float>{15}));
     EXPECT_EQ(distances(p.transparent), (std::vector<float>{9}));
+}
+
+TEST_F(FramePlanTest, AGroundDrawsFirstAndKeepsTheSkyAboveTheHorizon) {
+    camera->transform().localPosition = {0, 45, 0}; // above any walls: the whole picture may be sky
+    solid("ball", {0, 45, 10}, opaque);
+    const FramePlan& open = plan();
+    EXPECT_EQ(open.skyOutline.size(), 4u);
+    ASSERT_NE(open.sky, nullptr);
+    EXPECT_EQ(open.clearColor, open.sky->horizonColor);
+
+    auto grass = std::make_shared<Material>("grass");
+    grass->ground = true;
+    solid("field", {0, 40, 20}, grass);
+    const FramePlan& p = plan();
+    ASSERT_EQ(p.ground.size(), 1u);
+    EXPECT_EQ(p.ground[0].material, grass.get());
+    EXPECT_EQ(distances(p.opaque), (std::vector<float>{10})) << "the ground is not drawn twice";
+    EXPECT_EQ(Renderer::current().stats().opaque, 2);
+    // The ground has no depth for the sky to test against: the sky keeps to the upper half of
+    // this level picture, and past the ground's edge the picture shows the sky's ground colour.
+    ASSERT_GE(p.skyOutline.size(), 3u);
+    for (const Vector2& corner : p.skyOutline) EXPECT_GE(corner.y, -1e-4f);
+    EXPECT_EQ(p.clearColor, p.sky->groundColor);
 }
 
 TEST_F(FramePlanTest, OnlyWhatTheCameraCanSeeIsDrawn) {

@@ -58,6 +58,7 @@ TEST_F(SkyOutlineTest, WithinWallsOnlyThePictureAboveTheEyesLevel) {
         {"looking down at the pitch, none", {0, 2, 0}, {80, 30, 0}, 12, 0},
         {"above the stands, the whole picture", {0, 45, 60}, {40, 180, 0}, 12, 4},
         {"no walls, the whole picture", {0, 2, 0}, {80, 0, 0}, 0, 4},
+        {"over a ground drawn without depth, never under the horizon", {0, 45, 0}, {0, 0, 0}, Mathf::Infinity, 2},
     };
     for (const Case& c : cases) {
         pose(c.at, c.euler);
