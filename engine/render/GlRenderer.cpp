@@ -136,6 +136,9 @@ GlRenderer::GlRenderer(SDL_Window* window, bool gles) : window_(window), gles_(g
     const char* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
     Log::get("render")->info("OpenGL {} on {}", version ? version : "?", renderer ? renderer : "?");
+    const std::string name = renderer ? renderer : "";
+    if (name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos)
+        flushEveryTriangles_ = kSoftwareFlushTriangles;
 }
 
 GlRenderer::~GlRenderer() {
@@ -216,6 +219,7 @@ void GlRenderer::render() {
     text_->endFrame();
     stats_.drawCalls = drawCalls_;
     gl.Flush(); // the driver starts on the picture now; it is shown as the next frame begins
+    trianglesUnflushed_ = 0;
     frameDrawn_ = true;
 }
 
@@ -329,6 +333,11 @@ void GlRenderer::drawMeshes(const DrawBatches& batches) {
         gl.DrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr,
                                  static_cast<GLsizei>(b.count));
         ++drawCalls_;
+        trianglesUnflushed_ += static_cast<size_t>(buffers.indexCount / 3) * b.count;
+        if (flushEveryTriangles_ > 0 && trianglesUnflushed_ >= flushEveryTriangles_) {
+            gl.Flush();
+            trianglesUnflushed_ = 0;
+        }
     }
 }
 

@@ -81,6 +81,12 @@ private:
     GLuint boundProgram_ = 0, boundTexture_ = 0;
     int culling_ = -1, blending_ = -1, depthTest_ = -1, depthWrite_ = -1;
     int drawCalls_ = 0;
+    // A software rasteriser (llvmpipe) bins a frame's triangles before its threads draw any, and
+    // a frame of many small parts overflows its bins: it then draws what it has while the game
+    // waits. Flushing every few thousand triangles lets its threads draw the first parts while
+    // the rest are sent. A GPU that bins by tiles would pay for every flush, so only there.
+    static constexpr size_t kSoftwareFlushTriangles = 6000;
+    size_t flushEveryTriangles_ = 0, trianglesUnflushed_ = 0;
     bool frameDrawn_ = false; // drawn, not yet shown
 };
 
