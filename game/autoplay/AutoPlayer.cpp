@@ -24,6 +24,8 @@
 #include "game/presentation/CutManager.h"
 #include "game/presentation/HudManager.h"
 #include "game/presentation/TitorialManager.h"
+#include "game/social/Leaderboard.h"
+#include "game/social/LeaderboardGUI.h"
 
 #include <unistd.h>
 
@@ -379,8 +381,11 @@ void AutoPlayer::act() {
         return;
     }
     if (adActions()) return;
-    // The board opens over whatever asked for it: looked at, then closed.
-    if (pressWhenReady("close board", GameObject::Find("LeaderboardPanel"), "Card/CloseButton")) return;
+    // The board opens over whatever asked for it: looked at, then closed. Its panel is reached
+    // through the board's behaviour: a search by name on every frame scanned the whole world.
+    LeaderboardGUI* boards = LeaderboardGUI::Instance;
+    GameObject* boardPanel = boards && boards->board ? &boards->board->gameObject() : nullptr;
+    if (pressWhenReady("close board", boardPanel, "Card/CloseButton")) return;
 
     // On a result panel (the run goes on): home, for the next match.
     if (resultShown() && !matchOpen_) {
