@@ -15,8 +15,8 @@ struct SkyMaterial;
 
 // What one frame of the scene draws, worked out without any graphics API so the window and the
 // headless run go through the same choices: the camera shown, the renderers it sees (the ground
-// first, opaque near to far, soft-edged pieces on them and transparent far to near; round parts small on the screen
-// in their coarse cut), the blob shadows, the light and the sky.
+// first, opaque near to far, soft-edged pieces on them and transparent far to near; round parts
+// small on the screen in their coarse cut), the blob shadows, the light and the sky.
 struct FramePlan {
     struct Draw {
         const Mesh* mesh;
