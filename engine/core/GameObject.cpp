@@ -35,7 +35,10 @@ GameObject* find(const std::string& nameOrPath, bool includeInactive) {
 } // namespace
 
 GameObject* GameObject::Find(const std::string& nameOrPath) { return find(nameOrPath, false); }
-GameObject* GameObject::FindIncludingInactive(const std::string& nameOrPath) { return find(nameOrPath, true); }
+GameObject* GameObject::FindIncludingInactive(const std::string& nameOrPath) {
+    World::get().makeAllDeferredContent();
+    return find(nameOrPath, true);
+}
 
 GameObject* GameObject::FindWithTag(const std::string& t) {
     for (auto& o : World::get().objects())
@@ -64,7 +67,22 @@ bool GameObject::isPersistent() const { return transform_.root().gameObject().pe
 
 void GameObject::SetActive(bool on) { World::get().setActive(this, on); }
 
+void GameObject::deferContent(std::function<void(GameObject&)> make) {
+    deferred_ = std::move(make);
+    transform_.contentPending_ = static_cast<bool>(deferred_);
+}
+
+void GameObject::makeContent() const {
+    // Cleared first: making the content looks inside the object itself.
+    auto make = std::move(deferred_);
+    deferred_ = nullptr;
+    auto& self = const_cast<GameObject&>(*this);
+    self.transform_.contentPending_ = false;
+    make(self);
+}
+
 void GameObject::attach(std::unique_ptr<Component> c) {
+    ensureContent(); // added after the object's own content, as in an eager build
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
@@ -74,6 +92,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 void GameObject::onParentChanged() { World::get().parentChanged(this); }
 
 bool GameObject::SendMessage(const std::string& message, const MessageArg& arg) {
+    ensureContent();
     bool handled = false;
     // Index loop: a receiver may add a component here, which moves the list.
     for (size_t i = 0; i < components_.size(); ++i) {
@@ -85,6 +104,7 @@ bool GameObject::SendMessage(const std::string& message, const MessageArg& arg) 
 }
 
 bool GameObject::hasReceiver(const std::string& message) const {
+    ensureContent();
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
         if (const Behaviour* b = c->asBehaviour(); b && b->answers(message)) return true;

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -51,6 +52,16 @@ public:
     bool isDestroyed() const { return destroyed_; }
     bool isPersistent() const;
 
+    // Content made when it is first needed: `make` adds the object's components and children the
+    // first time the object is switched on or anything looks inside it (its components, its
+    // children, a message to it). A screen nobody opens then costs nothing to load, and to the
+    // code around it the object looks as if it had been built whole from the start.
+    void deferContent(std::function<void(GameObject&)> make);
+    bool hasDeferredContent() const { return static_cast<bool>(deferred_); }
+    void ensureContent() const {
+        if (deferred_) makeContent();
+    }
+
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
@@ -61,6 +72,7 @@ public:
     }
     template <class T>
     T* GetComponent() const {
+        ensureContent();
         for (const auto& c : components_)
             if (!c->destroyed_)
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -68,6 +80,7 @@ public:
     }
     template <class T>
     std::vector<T*> GetComponents() const {
+        ensureContent();
         std::vector<T*> out;
         for (const auto& c : components_)
             if (!c->destroyed_)
@@ -88,7 +101,10 @@ public:
         collectInChildren<T>(out, includeInactive);
         return out;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<std::unique_ptr<Component>>& components() const {
+        ensureContent();
+        return components_;
+    }
 
     // Calls the named operation on every behaviour of this object that exposes it.
     bool SendMessage(const std::string& message, const MessageArg& arg = {});
@@ -109,6 +125,7 @@ private:
     explicit GameObject(std::string n) : name(std::move(n)), transform_(*this) {}
     void attach(std::unique_ptr<Component> c);
     void onParentChanged();
+    void makeContent() const;
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -123,6 +140,8 @@ private:
     bool destroyed_ = false;
     bool persistent_ = false; // root marked to survive scene loads
     int sceneHandle_ = 0;
+    // Made on first need from const look-ups too, hence mutable.
+    mutable std::function<void(GameObject&)> deferred_;
 };
 
 template <class T>

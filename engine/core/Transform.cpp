@@ -6,19 +6,22 @@
 
 namespace engine {
 
+void Transform::makePendingContent() const { owner_.makeContent(); }
+
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     return children_[static_cast<size_t>(index)];
 }
 
 Transform* Transform::Find(const std::string& path) const {
+    settleContent();
     const Transform* node = this;
     size_t start = 0;
     while (node && start <= path.size()) {
         size_t slash = path.find('/', start);
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
-        for (Transform* c : node->children_) {
+        for (Transform* c : node->children()) {
             if (c->gameObject().name == part) {
                 next = c;
                 break;
@@ -75,6 +78,8 @@ void Transform::detachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(*this)) return; // would make a cycle
+    // A child joins after the parent's own content, in the order an eager build gives.
+    if (newParent) newParent->settleContent();
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();

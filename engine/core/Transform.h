@@ -23,9 +23,16 @@ public:
     Transform* parent() const { return parent_; }
     // Keeps the world pose by default, as game code that re-parents figures expects.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
-    int childCount() const { return static_cast<int>(children_.size()); }
+    // Each look at the children first makes the object's deferred content (GameObject::deferContent).
+    int childCount() const {
+        settleContent();
+        return static_cast<int>(children_.size());
+    }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const std::vector<Transform*>& children() const {
+        settleContent();
+        return children_;
+    }
     // Direct child by name, or a path of names separated by '/'.
     Transform* Find(const std::string& path) const;
     int GetSiblingIndex() const;
@@ -92,11 +99,16 @@ private:
     void settle() const {
         if (pendingPose_ && settlePendingPose) settlePendingPose(const_cast<Transform&>(*this), pendingPose_);
     }
+    void settleContent() const {
+        if (contentPending_) makePendingContent();
+    }
+    void makePendingContent() const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint32_t pendingPose_ = 0;
+    bool contentPending_ = false; // mirrors the owner's deferred content, for the inline checks
 };
 
 } // namespace engine

@@ -28,6 +28,7 @@ GameObject* World::create(const std::string& name, Transform* parent) {
     GameObject* obj = objects_.back().get();
     obj->sceneHandle_ = sceneHandle_;
     if (parent) {
+        parent->settleContent(); // a child joins after the parent's own content
         obj->transform_.parent_ = parent;
         parent->children_.push_back(&obj->transform_);
         obj->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
@@ -138,6 +139,8 @@ void World::applyPassChanges() {
 
 void World::setActive(GameObject* obj, bool on) {
     if (obj->activeSelf_ == on) return;
+    // Shown at last: its content is made first, whether or not a parent still hides it.
+    if (on) obj->ensureContent();
     obj->activeSelf_ = on;
     Transform* parent = obj->transform_.parent_;
     refreshActive(obj, parent ? parent->gameObject().activeInHierarchy_ : true);
@@ -151,6 +154,7 @@ void World::parentChanged(GameObject* obj) {
 void World::refreshActive(GameObject* obj, bool parentActive) {
     bool now = parentActive && obj->activeSelf_;
     if (now == obj->activeInHierarchy_) return; // nor has any child's changed
+    if (now) obj->ensureContent(); // made while still inactive, so it wakes with the rest below
     obj->activeInHierarchy_ = now;
     // During a scene build the batch at the end wakes everything that ends up active.
     if (!building_ || !now) {
@@ -181,6 +185,12 @@ void World::behaviourEnabledChanged(Behaviour* b) {
         enable(b);
     else
         disable(b);
+}
+
+void World::makeAllDeferredContent() {
+    // Index loop: content made here may defer content of its own.
+    for (size_t i = 0; i < objects_.size(); ++i)
+        if (!objects_[i]->destroyed_) objects_[i]->ensureContent();
 }
 
 void World::runStarts() {

@@ -24,6 +24,8 @@ public:
 
     GameObject* create(const std::string& name, Transform* parent);
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Makes every object's deferred content now: for checks and look-ups over the whole scene.
+    void makeAllDeferredContent();
     Scheduler& scheduler() { return scheduler_; }
 
     // Scene building: objects created between these two calls are awoken together at the end.

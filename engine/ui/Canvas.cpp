@@ -48,6 +48,8 @@ void walk(GameObject& obj, const UiFrame& frame, UiNode inherited, const UiVisit
         below.clip = Rect::intersect(below.clip, scroll->viewRect());
     for (Transform* t : obj.transform().children()) {
         GameObject& child = t->gameObject();
+        // Looked into only when shown: a hidden panel may not have made its content yet.
+        if (child.isDestroyed() || !child.activeInHierarchy()) continue;
         const Vector3& s = t->localScale;
         walk(child, frame.child(child.GetComponent<RectTransform>(), {s.x, s.y}), below, visit);
     }

@@ -27,7 +27,7 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,10 +66,27 @@ void record(GameObject& control, const Message& m) {
     kept->bindings.push_back({m.source, m.target, m.name});
 }
 
+// A place in the layout's JSON, as a JSON pointer: made into text only for an error message,
+// as every node and property of every panel has one.
+struct Where {
+    const Where* up = nullptr;
+    std::string_view key;
+    size_t index = 0;
+    bool isIndex = false;
+
+    Where at(std::string_view k) const { return {this, k, 0, false}; }
+    Where at(size_t i) const { return {this, {}, i, true}; }
+    std::string str() const {
+        if (!up) return "";
+        return up->str() + "/" + (isIndex ? std::to_string(index) : std::string(key));
+    }
+};
+
 class Builder {
 public:
     explicit Builder(std::string source) : source_(std::move(source)) {}
 
+    [[noreturn]] void fail(const Where& where, const std::string& what) const { fail(where.str(), what); }
     [[noreturn]] void fail(const std::string& ptr, const std::string& what) const {
         throw UiLayoutError(source_ + ": " + (ptr.empty() ? "/" : ptr) + ": " + what);
     }
@@ -77,52 +94,51 @@ public:
     // The properties of one JSON object, read with defaults; keys never read are errors.
     class Props {
     public:
-        Props(const Builder& b, const json& j, std::string ptr) : b_(b), j_(j), ptr_(std::move(ptr)) {
-            if (!j_.is_object()) b_.fail(ptr_, "must be an object");
+        Props(const Builder& b, const json& j, Where where) : b_(b), j_(j), where_(where) {
+            if (!j_.is_object()) b_.fail(where_, "must be an object");
         }
-        const std::string& ptr() const { return ptr_; }
-        std::string at(const std::string& key) const { return ptr_ + "/" + key; }
-        const json* get(const std::string& key) {
-            seen_.insert(key);
+        Where at(std::string_view key) const { return where_.at(key); }
+        const json* get(std::string_view key) {
+            if (std::find(seen_.begin(), seen_.end(), key) == seen_.end()) seen_.push_back(key);
             auto it = j_.find(key);
             return it == j_.end() ? nullptr : &*it;
         }
-        float number(const std::string& key, float def) {
+        float number(std::string_view key, float def) {
             const json* v = get(key);
             if (!v) return def;
             if (!v->is_number()) b_.fail(at(key), "must be a number");
             return v->get<float>();
         }
-        int integer(const std::string& key, int def) {
+        int integer(std::string_view key, int def) {
             const json* v = get(key);
             if (!v) return def;
             if (!v->is_number_integer()) b_.fail(at(key), "must be a whole number");
             return v->get<int>();
         }
-        bool boolean(const std::string& key, bool def) {
+        bool boolean(std::string_view key, bool def) {
             const json* v = get(key);
             if (!v) return def;
             if (!v->is_boolean()) b_.fail(at(key), "must be true or false");
             return v->get<bool>();
         }
-        std::string string(const std::string& key, const std::string& def) {
+        std::string string(std::string_view key, const std::string& def) {
             const json* v = get(key);
             if (!v) return def;
             if (!v->is_string()) b_.fail(at(key), "must be a string");
             return v->get<std::string>();
         }
-        Vector2 vec2(const std::string& key, Vector2 def) {
+        Vector2 vec2(std::string_view key, Vector2 def) {
             const json* v = get(key);
             if (!v) return def;
             if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
                 b_.fail(at(key), "must be [x, y]");
             return {(*v)[0].get<float>(), (*v)[1].get<float>()};
         }
-        Color color(const std::string& key, Color def) {
+        Color color(std::string_view key, Color def) {
             const json* v = get(key);
             if (!v) return def;
             if (v->is_string()) {
-                const std::string s = v->get<std::string>();
+                const std::string& s = v->get_ref<const std::string&>();
                 auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
                 if ((s.size() == 7 || s.size() == 9) && s[0] == '#' && std::all_of(s.begin() + 1, s.end(), hex)) {
                     auto byte = [&](size_t i) { return static_cast<uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16)); };
@@ -136,7 +152,7 @@ public:
             b_.fail(at(key), "must be \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]");
         }
         template <class E>
-        E choice(const std::string& key, E def, std::initializer_list<std::pair<const char*, E>> options) {
+        E choice(std::string_view key, E def, std::initializer_list<std::pair<const char*, E>> options) {
             const std::string word = string(key, "");
             if (word.empty() && !j_.contains(key)) return def;
             std::string known;
@@ -146,38 +162,39 @@ public:
             }
             b_.fail(at(key), "'" + word + "' is not one of " + known);
         }
-        std::optional<Message> message(const std::string& key) {
+        std::optional<Message> message(std::string_view key) {
             const json* v = get(key);
             if (!v) return std::nullopt;
             return b_.readMessage(*v, at(key));
         }
-        std::vector<Message> messages(const std::string& key) {
+        std::vector<Message> messages(std::string_view key) {
             const json* v = get(key);
             if (!v) return {};
-            if (!v->is_array()) return {b_.readMessage(*v, at(key))};
+            const Where list = at(key);
+            if (!v->is_array()) return {b_.readMessage(*v, list)};
             std::vector<Message> out;
-            for (size_t i = 0; i < v->size(); ++i)
-                out.push_back(b_.readMessage((*v)[i], at(key) + "/" + std::to_string(i)));
+            for (size_t i = 0; i < v->size(); ++i) out.push_back(b_.readMessage((*v)[i], list.at(i)));
             return out;
         }
         // Every key not read is an error, worded for what the keys of this object are.
         void finish(const char* kindOfKey) const {
             for (auto it = j_.begin(); it != j_.end(); ++it)
-                if (!seen_.count(it.key()))
+                if (std::find(seen_.begin(), seen_.end(), it.key()) == seen_.end())
                     b_.fail(at(it.key()), std::string("unknown ") + kindOfKey + " '" + it.key() + "'");
         }
 
     private:
         const Builder& b_;
         const json& j_;
-        std::string ptr_;
-        std::set<std::string> seen_;
+        Where where_; // points up into the enclosing object's, which outlives this one
+        // The keys asked for: string literals of this file, a handful per object.
+        std::vector<std::string_view> seen_;
     };
 
-    Message readMessage(const json& j, const std::string& ptr) const {
-        Props p(*this, j, ptr);
+    Message readMessage(const json& j, const Where& where) const {
+        Props p(*this, j, where);
         Message m;
-        m.source = source_ + ": " + ptr;
+        m.source = source_ + ": " + where.str();
         m.target = p.string("target", "");
         m.name = p.string("message", "");
         if (m.target.empty()) fail(p.at("target"), "a message needs a target object");
@@ -198,14 +215,17 @@ public:
         return m;
     }
 
-    GameObject* node(const json& j, const std::string& ptr, Transform* parent) {
-        Props p(*this, j, ptr);
+    // A new node under `parent`, or the root node built into the existing object `into`, whose
+    // showing is left to its owner.
+    GameObject* node(const json& j, const Where& where, Transform* parent, GameObject* into = nullptr) {
+        Props p(*this, j, where);
         const std::string name = p.string("name", "");
         if (name.empty()) fail(p.at("name"), "every node needs a name");
-        GameObject* obj = GameObject::Create(name, parent);
+        if (into && into->name != name) fail(p.at("name"), "builds '" + name + "', not '" + into->name + "'");
+        GameObject* obj = into ? into : GameObject::Create(name, parent);
         if (!root_) root_ = obj;
         // Switched off before its components arrive, so they wake when it is first shown.
-        if (!p.boolean("active", true)) obj->SetActive(false);
+        if (!p.boolean("active", true) && !into) obj->SetActive(false);
         obj->tag = p.string("tag", obj->tag);
         const Vector2 scale = p.vec2("scale", {1, 1});
         obj->transform().localScale = {scale.x, scale.y, 1};
@@ -229,8 +249,8 @@ public:
 
         if (const json* kids = p.get("children")) {
             if (!kids->is_array()) fail(p.at("children"), "must be an array of nodes");
-            for (size_t i = 0; i < kids->size(); ++i)
-                node((*kids)[i], p.at("children") + "/" + std::to_string(i), &obj->transform());
+            const Where list = p.at("children");
+            for (size_t i = 0; i < kids->size(); ++i) node((*kids)[i], list.at(i), &obj->transform());
         }
         p.finish("control kind");
         return obj;
@@ -246,10 +266,10 @@ public:
 
 private:
     template <class T>
-    void refer(GameObject& obj, Props& p, const std::string& key, std::function<void(T*)> set) {
+    void refer(GameObject& obj, Props& p, std::string_view key, std::function<void(T*)> set) {
         const std::string path = p.string(key, "");
         if (path.empty()) return;
-        bindings_.push_back([this, &obj, path, where = p.at(key), set = std::move(set)] {
+        bindings_.push_back([this, &obj, path, where = p.at(key).str(), set = std::move(set)] {
             Transform* t = obj.transform().Find(path);
             if (!t) fail(where, "no object '" + path + "' under '" + obj.name + "'");
             if constexpr (std::is_same_v<T, RectTransform>) {
@@ -289,7 +309,7 @@ private:
             }
         }
         p.finish("property");
-        bindings_.push_back([this, r, where = p.at("items")] {
+        bindings_.push_back([this, r, where = p.at("items").str()] {
             for (const std::string& name : r->items)
                 if (!r->transform().Find(name)) fail(where, "no child '" + name + "' to place in the row");
             r->arrange();
@@ -458,7 +478,7 @@ JsonFile parseLayout(const std::string& text, const std::string& sourceName) {
 GameObject* build(const JsonFile& doc, const std::string& sourceName, Transform* parent) {
     Builder b(sourceName);
     try {
-        b.node(doc.root().json(), "", parent);
+        b.node(doc.root().json(), Where{}, parent);
         b.bindReferences();
     } catch (...) {
         // No half-built panel stays behind.
@@ -467,13 +487,42 @@ GameObject* build(const JsonFile& doc, const std::string& sourceName, Transform*
     }
     return b.root();
 }
-} // namespace
 
-GameObject* UiLayout::parse(const std::string& text, const std::string& sourceName, Transform* parent) {
-    return build(parseLayout(text, sourceName), sourceName, parent);
+void buildInto(const JsonFile& doc, const std::string& sourceName, GameObject& root) {
+    const size_t kids = root.transform().children().size();
+    const size_t parts = root.components().size();
+    Builder b(sourceName);
+    try {
+        b.node(doc.root().json(), Where{}, nullptr, &root);
+        b.bindReferences();
+    } catch (...) {
+        // The object stays as it was: what the layout added goes.
+        const auto& children = root.transform().children();
+        for (size_t i = kids; i < children.size(); ++i) GameObject::Destroy(&children[i]->gameObject());
+        const auto& components = root.components();
+        for (size_t i = parts; i < components.size(); ++i) GameObject::Destroy(components[i].get());
+        throw;
+    }
 }
 
-GameObject* UiLayout::load(const std::filesystem::path& file, Transform* parent) {
+// Menus are built again on every scene load: each file is parsed once, and again only when its
+// text has changed.
+const JsonFile& parsedFile(const std::string& name, std::string text) {
+    struct Parsed {
+        std::string text;
+        JsonFile doc;
+    };
+    static std::map<std::string, Parsed, std::less<>> parsed;
+    auto it = parsed.find(name);
+    if (it == parsed.end() || it->second.text != text) {
+        JsonFile doc = parseLayout(text, name);
+        it = parsed.insert_or_assign(name, Parsed{std::move(text), std::move(doc)}).first;
+    }
+    return it->second.doc;
+}
+
+// The layout file's path in the asset folder and its parsed text.
+std::pair<std::string, const JsonFile*> readLayout(const std::filesystem::path& file) {
     const std::filesystem::path path = AssetFile::path(file);
     std::string text;
     try {
@@ -481,20 +530,24 @@ GameObject* UiLayout::load(const std::filesystem::path& file, Transform* parent)
     } catch (const AssetFileError& e) {
         throw UiLayoutError(e.what());
     }
-    // Menus are built again on every scene load: parse each file once, and again only when
-    // its text has changed.
-    struct Parsed {
-        std::string text;
-        JsonFile doc;
-    };
-    static std::map<std::string, Parsed, std::less<>> parsed;
-    const std::string name = path.string();
-    auto it = parsed.find(name);
-    if (it == parsed.end() || it->second.text != text) {
-        JsonFile doc = parseLayout(text, name);
-        it = parsed.insert_or_assign(name, Parsed{std::move(text), std::move(doc)}).first;
-    }
-    return build(it->second.doc, name, parent);
+    std::string name = path.string();
+    const JsonFile* doc = &parsedFile(name, std::move(text));
+    return {std::move(name), doc};
+}
+} // namespace
+
+GameObject* UiLayout::parse(const std::string& text, const std::string& sourceName, Transform* parent) {
+    return build(parseLayout(text, sourceName), sourceName, parent);
+}
+
+GameObject* UiLayout::load(const std::filesystem::path& file, Transform* parent) {
+    const auto [name, doc] = readLayout(file);
+    return build(*doc, name, parent);
+}
+
+void UiLayout::fill(const std::filesystem::path& file, GameObject& root) {
+    const auto [name, doc] = readLayout(file);
+    buildInto(*doc, name, root);
 }
 
 GameObject* UiLayout::load(const std::filesystem::path& file, GameObject* parent) {

@@ -48,6 +48,10 @@ public:
     // Relative paths are read from the asset folder. Returns the root of the new tree.
     static GameObject* load(const std::filesystem::path& file, Transform* parent = nullptr);
     static GameObject* load(const std::filesystem::path& file, GameObject* parent);
+    // Builds the file's root node into `root`, an object of the same name made beforehand (a panel
+    // whose content waits for its first showing): its controls and children. Whether it shows is
+    // its owner's to say, so the root's "active" is not applied. On an error `root` is left as it was.
+    static void fill(const std::filesystem::path& file, GameObject& root);
     // The same from text already read; `sourceName` is used in messages.
     static GameObject* parse(const std::string& json, const std::string& sourceName, Transform* parent = nullptr);
 };

@@ -11,12 +11,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "game/bonus/BonusPanels.h"
-#include "game/career/league/LeaguePanels.h"
-#include "game/career/worldcup/WorldCupPanels.h"
 #include "game/career/avatars/AvatarPanels.h"
 #include "game/career/challenges/ChallengePanel.h"
+#include "game/career/league/LeaguePanels.h"
 #include "game/career/levels/LevelMapPanel.h"
 #include "game/career/stadiums/StadiumPanels.h"
+#include "game/career/worldcup/WorldCupPanels.h"
 #include "game/core/GameConstants.h"
 #include "game/core/MenuManger.h"
 #include "game/customisation/WatchAdToGetFreeCoins.h"
@@ -48,6 +48,7 @@
 #include "game/scenes/TeamScreens.h"
 #include "game/social/SocialPanels.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -161,33 +162,50 @@ void wireSmallPanels(MenuManger& mm) {
     mm.firstPanel->AddComponent<FirstMenuListiner>();
 }
 
+// Screens whose content is made when they are first shown or looked into: their layouts are
+// most of the menu, and a visit to the menu opens few of them. A group's wiring runs once, as
+// the first of its panels is made.
+struct LazyGroup {
+    void (*wire)(MenuManger&);
+    bool wired = false;
+};
+
+struct Slot {
+    const char* name;
+    GameObject** field;
+    const char* layout;
+    std::shared_ptr<LazyGroup> group = nullptr;
+};
+
 void authorPanels(MenuManger& mm, GameObject* canvas) {
+    auto lazy = [](void (*wire)(MenuManger&)) { return std::make_shared<LazyGroup>(LazyGroup{wire}); };
+    const auto levelMap = lazy(&LevelMapPanel::wire), challenges = lazy(&ChallengePanel::wire),
+               worldCup = lazy(&WorldCupPanels::wire), league = lazy(&LeaguePanels::wire),
+               kits = lazy(&KitPanels::wire), stadiums = lazy(&StadiumPanels::wire), lineup = lazy(&LineupPanel::wire),
+               teams = lazy(&TeamScreens::wire), quick = lazy([](MenuManger&m) { wireQuickMatch(*m.quickPanel); }),
+               vs = lazy([](MenuManger&m) { wireVs(*m.vsPanel); });
+
     // Children of the canvas in this order; the object name is the panel's field name. Panels
     // with a layout are read from assets/ui; the others are empty until their screen exists.
-    struct Slot {
-        const char* name;
-        GameObject** field;
-        const char* layout;
-    };
     const Slot slots[] = {
         {"MainMenuPanel", &mm.MainMenuPanel, "main_menu.json"},
         {"firstPanel", &mm.firstPanel, "first_panel.json"},
         {"LoadingPanel", &mm.LoadingPanel, "loading.json"},
-        {"TeamSelectionPanel", &mm.TeamSelectionPanel, "team_selection.json"},
-        {"EnmeySelectionPanel", &mm.EnmeySelectionPanel, "enemy_selection.json"},
-        {"asianSelectionPanel", &mm.asianSelectionPanel, "asian_selection.json"},
-        {"TournamentTeamSelection", &mm.TournamentTeamSelection, "tournament_team.json"},
-        {"BestSelectionPanel", &mm.BestSelectionPanel, "best_selection.json"},
-        {"PlayerLineUpPanel", &mm.PlayerLineUpPanel, "lineup.json"},
-        {"quickPanel", &mm.quickPanel, "quick_match.json"},
-        {"vsPanel", &mm.vsPanel, "vs.json"},
-        {"WorldCupPanel", &mm.WorldCupPanel, "worldcup.json"},
-        {"WorldCupChartPanel", &mm.WorldCupChartPanel, "worldcup_chart.json"},
-        {"IPLTeamSelection", &mm.IPLTeamSelection, "ipl_team_selection.json"},
-        {"knockout", &mm.knockout, "knockout.json"},
+        {"TeamSelectionPanel", &mm.TeamSelectionPanel, "team_selection.json", teams},
+        {"EnmeySelectionPanel", &mm.EnmeySelectionPanel, "enemy_selection.json", teams},
+        {"asianSelectionPanel", &mm.asianSelectionPanel, "asian_selection.json", teams},
+        {"TournamentTeamSelection", &mm.TournamentTeamSelection, "tournament_team.json", teams},
+        {"BestSelectionPanel", &mm.BestSelectionPanel, "best_selection.json", teams},
+        {"PlayerLineUpPanel", &mm.PlayerLineUpPanel, "lineup.json", lineup},
+        {"quickPanel", &mm.quickPanel, "quick_match.json", quick},
+        {"vsPanel", &mm.vsPanel, "vs.json", vs},
+        {"WorldCupPanel", &mm.WorldCupPanel, "worldcup.json", worldCup},
+        {"WorldCupChartPanel", &mm.WorldCupChartPanel, "worldcup_chart.json", worldCup},
+        {"IPLTeamSelection", &mm.IPLTeamSelection, "ipl_team_selection.json", league},
+        {"knockout", &mm.knockout, "knockout.json", league},
         {"IPLTrophy", &mm.IPLTrophy, "ipl_trophy.json"},
-        {"LevelMapPanel", &mm.LevelMapPanel, "level_map.json"},
-        {"challangePanel", &mm.challangePanel, "challenges.json"},
+        {"LevelMapPanel", &mm.LevelMapPanel, "level_map.json", levelMap},
+        {"challangePanel", &mm.challangePanel, "challenges.json", challenges},
         {"SettingPanel", &mm.SettingPanel, "setting.json"},
         {"StatsPanel", &mm.StatsPanel, "stats.json"},
         {"ExitPanel", &mm.ExitPanel, "exit.json"},
@@ -197,10 +215,10 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"ratePanel", &mm.ratePanel, "rate.json"},
         {"proPanel", &mm.proPanel, "promotion.json"},
         {"dailyBounusPanel", &mm.dailyBounusPanel, "daily_bonus.json"},
-        {"UniformPanel", &mm.UniformPanel, "uniform.json"},
-        {"kitSelectionPanel", &mm.kitSelectionPanel, "kit_selection.json"},
-        {"CustumKitSelectionPanel", &mm.CustumKitSelectionPanel, "custom_kit.json"},
-        {"EnrSelectionPanel", &mm.EnrSelectionPanel, "stadiums.json"},
+        {"UniformPanel", &mm.UniformPanel, "uniform.json", kits},
+        {"kitSelectionPanel", &mm.kitSelectionPanel, "kit_selection.json", kits},
+        {"CustumKitSelectionPanel", &mm.CustumKitSelectionPanel, "custom_kit.json", kits},
+        {"EnrSelectionPanel", &mm.EnrSelectionPanel, "stadiums.json", stadiums},
         {"ItemSelectionPanel", &mm.ItemSelectionPanel, "bats.json"},
         {"ItemProgressBarPanel", &mm.ItemProgressBarPanel, nullptr},
         {"avatarSelectionPanel", &mm.avatarSelectionPanel, "avatars.json"},
@@ -216,35 +234,36 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"allBatsUnlockingPanel", &mm.allBatsUnlockingPanel, "all_bats_offer.json"},
     };
     for (const Slot& s : slots) {
-        GameObject* panel = s.layout ? engine::UiLayout::load(std::string("ui/") + s.layout, canvas)
-                                     : GameObject::Create(s.name, canvas);
-        if (panel->name != s.name)
-            throw std::runtime_error(std::string("layout ") + s.layout + " builds '" + panel->name + "', not '" +
-                                     s.name + "'");
+        const std::string layout = s.layout ? std::string("ui/") + s.layout : "";
+        GameObject* panel = nullptr;
+        if (s.group) {
+            panel = GameObject::Create(s.name, canvas);
+            panel->SetActive(false);
+            panel->deferContent([&mm, layout, group = s.group](GameObject& p) {
+                engine::UiLayout::fill(layout, p);
+                if (group->wired) return;
+                group->wired = true;
+                group->wire(mm);
+            });
+        } else {
+            panel = s.layout ? engine::UiLayout::load(layout, canvas) : GameObject::Create(s.name, canvas);
+            if (panel->name != s.name)
+                throw std::runtime_error("layout " + layout + " builds '" + panel->name + "', not '" + s.name + "'");
+            // The main menu stays on through the build so that its listener is awake for the first
+            // switch, which refreshes the panel before showing it.
+            if (panel != mm.MainMenuPanel) panel->SetActive(false);
+        }
         *s.field = panel;
-        // The main menu stays on through the build so that its listener is awake for the first
-        // switch, which refreshes the panel before showing it.
-        if (panel != mm.MainMenuPanel) panel->SetActive(false);
     }
     MatchPanels::wire(mm, canvas);
     mm.loftButton = HudBuild::wire(*mm.HUDPanel);
     mm.itemSelectionButton = HudBuild::itemSelectionButton(*mm.HUDPanel);
 
     wireMainMenu(mm, *mm.MainMenuPanel, SocialPanels::build(*canvas));
-    wireQuickMatch(*mm.quickPanel);
-    wireVs(*mm.vsPanel);
-    TeamScreens::wire(mm);
     wireSmallPanels(mm);
     BatPanels::wire(mm);
     BonusPanels::wire(mm, *canvas);
     EffectsBuild::menu(*canvas, *mm.MainMenuPanel);
-    KitPanels::wire(mm);
-    LineupPanel::wire(mm);
-    WorldCupPanels::wire(mm);
-    LeaguePanels::wire(mm);
-    LevelMapPanel::wire(mm);
-    ChallengePanel::wire(mm);
-    StadiumPanels::wire(mm);
     AvatarPanels::wire(mm);
 }
 

@@ -114,6 +114,60 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
     EXPECT_EQ(gLog.back(), "c.OnDisable");
 }
 
+// Deferred content is made once, on the first need: showing the object (also through a parent),
+// looking at its components or children, or adding to it. It is made before the object wakes,
+// so it wakes with the rest, and what is added from outside comes after it, as in a whole build.
+TEST_F(LifecycleTest, DeferredContentIsMadeOnceOnFirstNeedAndWakesWithItsObject) {
+    struct Need {
+        const char* what;
+        void (*touch)(GameObject& panel, GameObject& parent);
+        bool awake; // the content is shown at once
+    };
+    const Need needs[] = {
+        {"shown", [](GameObject& p, GameObject&) { p.SetActive(true); }, true},
+        {"shown under a hidden parent",
+         [](GameObject& p, GameObject& parent) {
+             parent.SetActive(false);
+             p.SetActive(true);
+             parent.SetActive(true);
+         },
+         true},
+        {"its components", [](GameObject& p, GameObject&) { (void)p.GetComponent<Recorder>(); }, false},
+        {"its children", [](GameObject& p, GameObject&) { (void)p.transform().Find("Label"); }, false},
+        {"a child added", [](GameObject& p, GameObject&) { GameObject::Create("Late", &p); }, false},
+        {"a component added", [](GameObject& p, GameObject&) { p.AddComponent<Recorder>("late"); }, false},
+    };
+    for (const Need& need : needs) {
+        gLog.clear();
+        GameObject* parent = GameObject::Create("Canvas");
+        GameObject* panel = GameObject::Create("Panel", parent);
+        panel->SetActive(false);
+        int made = 0;
+        panel->deferContent([&made](GameObject& p) {
+            ++made;
+            p.AddComponent<Recorder>("panel");
+            GameObject::Create("Label", &p)->AddComponent<Recorder>("label");
+        });
+        frames(1);
+        panel->SetActive(false);
+        EXPECT_EQ(made, 0) << need.what << ": nothing needed it yet";
+
+        need.touch(*panel, *parent);
+        EXPECT_EQ(made, 1) << need.what;
+        EXPECT_EQ(panel->transform().GetChild(0)->gameObject().name, "Label") << need.what;
+        EXPECT_EQ(panel->GetComponents<Recorder>().size(), std::string(need.what) == "a component added" ? 2u : 1u)
+            << need.what;
+        const std::vector<std::string> woken{"panel.Awake", "panel.OnEnable", "label.Awake", "label.OnEnable"};
+        EXPECT_EQ(gLog, need.awake ? woken : std::vector<std::string>{}) << need.what;
+        panel->SetActive(true);
+        panel->SetActive(false);
+        panel->SetActive(true);
+        EXPECT_EQ(made, 1) << need.what << ": made once";
+        GameObject::Destroy(parent);
+        frames(1);
+    }
+}
+
 // A component that dresses its own object when it wakes (a banner adding its fade group) grows
 // the list being walked: every component is still woken and enabled once, in order.
 TEST_F(LifecycleTest, AComponentAddedWhileItsObjectWakesIsWokenOnceAndNoneIsMissed) {

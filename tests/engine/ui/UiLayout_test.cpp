@@ -158,6 +158,42 @@ TEST_F(UiLayoutTest, LoadingAgainBuildsAnewAndFollowsChangedFiles) {
     EXPECT_EQ(changed->transform().GetChild(0)->gameObject().name, "B");
 }
 
+// A panel made beforehand is filled in place: its own controls and children as the file says,
+// its showing left alone; a file for another panel, or a broken one, leaves it as it was.
+TEST_F(UiLayoutTest, FillBuildsTheLayoutIntoAnObjectMadeBeforehand) {
+    GameObject* root = canvas();
+    root->AddComponent<Receiver>();
+    GameObject* panel = GameObject::Create("QuickPanel", root);
+    panel->SetActive(false);
+    UiLayout::fill(write("quick_fill.json", kPanel), *panel);
+    EXPECT_FALSE(panel->activeSelf());
+    ASSERT_EQ(panel->transform().childCount(), 4);
+    EXPECT_EQ(panel->GetComponent<Image>()->color, Color::rgb8(0x20, 0x40, 0x80, 0x80));
+    EXPECT_EQ(panel->transform().Find("Overs")->gameObject().GetComponent<Slider>()->fillRect,
+              &RectTransform::of(panel->transform().Find("Overs/Area/Fill")->gameObject()));
+
+    GameObject* other = GameObject::Create("Other", root);
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {kPanel, "/name: builds 'QuickPanel', not 'Other'"},
+        {R"({"name": "Other", "image": {}, "children": [{"name": "A"}, {"name": "B", "buton": {}}]})",
+         "/children/1/buton: unknown control kind 'buton'"},
+    };
+    for (const auto& c : cases) {
+        try {
+            UiLayout::fill(write("other_fill.json", c.text), *other);
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const UiLayoutError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.expected));
+        }
+        frames(1);
+        EXPECT_EQ(other->transform().childCount(), 0) << c.text;
+        EXPECT_EQ(other->GetComponent<Image>(), nullptr) << c.text;
+    }
+}
+
 // A row of buttons stays centred on its card whichever of them a panel shows; a row naming a
 // child that is not there is a layout error.
 TEST_F(UiLayoutTest, ARowCentresTheButtonsThatAreShown) {

@@ -94,6 +94,20 @@ TEST_F(MenuStateMachineTest, EveryStateShowsItsPanelAndRecordsItsBackTarget) {
     }
 }
 
+// The career, kit and team screens are most of the menu: a visit makes only those it opens.
+TEST_F(MenuStateMachineTest, ScreensAreMadeWhenTheyAreFirstShown) {
+    for (engine::GameObject* p : {mm->LevelMapPanel, mm->challangePanel, mm->UniformPanel, mm->kitSelectionPanel,
+                                  mm->PlayerLineUpPanel, mm->WorldCupPanel})
+        EXPECT_TRUE(p->hasDeferredContent()) << p->name;
+    startFrom(MS::MAINMENU, MS::MAINMENU);
+    mm->changeState(MS::UNIFORM);
+    EXPECT_FALSE(mm->UniformPanel->hasDeferredContent());
+    EXPECT_FALSE(mm->kitSelectionPanel->hasDeferredContent()) << "wired with the uniforms, so made with them";
+    EXPECT_NE(mm->UniformPanel->transform().Find("Uniforms"), nullptr);
+    EXPECT_TRUE(mm->LevelMapPanel->hasDeferredContent());
+    EXPECT_TRUE(mm->challangePanel->hasDeferredContent());
+}
+
 TEST_F(MenuStateMachineTest, OverlaysAndSideFields) {
     startFrom(MS::QUICK, MS::SETTING);
     mm->changeState(MS::OVER);

@@ -29,9 +29,11 @@ protected:
         for (engine::Transform* t = &o.transform(); t; t = t->parent())
             if (!t->gameObject().activeSelf()) t->gameObject().SetActive(true);
     }
-    // Objects of the built scenes holding component T, inactive ones included.
+    // Objects of the built scenes holding component T, inactive ones included, and the screens
+    // that would only be made on their first showing.
     template <class T>
     static std::vector<T*> everyWith() {
+        engine::World::get().makeAllDeferredContent();
         std::vector<T*> out;
         for (const auto& o : engine::World::get().objects())
             if (!o->isDestroyed())
