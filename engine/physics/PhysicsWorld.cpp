@@ -25,6 +25,8 @@ using physics::layerBit;
 namespace {
 bool gAlive = false;
 int gHookId = 0;
+constexpr int kManifoldPool = 256;
+constexpr int kAlgorithmPool = 256;
 
 // Bullet's speculative contacts stop a fast body short of what it will hit and bounce it with
 // the shortened approach only, so a 0.6 ball comes off the ground well below 0.6 of its speed
@@ -97,7 +99,12 @@ void PhysicsWorld::resetSettings() {
 }
 
 void PhysicsWorld::createBullet() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // The match has a few dozen touching pairs at most: Bullet's default pools hold 4,096 each
+    // (about 4 MB written at start); past these it takes memory from the heap as needed.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     // Bullet scales the contact distance with the shape: 0.7 mm for a small ball, less than a
     // swept ball's stop may leave it short of the bat. Use one threshold (2 cm) for every shape.
