@@ -34,9 +34,8 @@ std::string fmt2(Vector2 p) {
     return buf;
 }
 
-// The object at PATH, inactive ones included (so the failure can say it is hidden): a full path
-// from the root, or its tail ("Panel/6").
-GameObject* findObject(const std::string& path) {
+// The object at PATH among those made so far, inactive ones included.
+GameObject* findMadeObject(const std::string& path) {
     const bool fromRoot = !path.empty() && path[0] == '/';
     const std::string want = fromRoot ? path.substr(1) : path;
     GameObject* inactive = nullptr;
@@ -51,6 +50,14 @@ GameObject* findObject(const std::string& path) {
         if (!inactive) inactive = o.get();
     }
     return inactive;
+}
+
+// The object at PATH, inactive ones included (so the failure can say it is hidden), also inside
+// screens not yet made: a full path from the root, or its tail ("Panel/6").
+GameObject* findObject(const std::string& path) {
+    if (GameObject* found = findMadeObject(path)) return found;
+    World::get().makeAllDeferredContent();
+    return findMadeObject(path);
 }
 
 GameObject& visibleObject(const std::string& path) {

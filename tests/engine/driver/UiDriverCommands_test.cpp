@@ -38,6 +38,10 @@ protected:
         button(menu, "Play", 50, 550, "PLAY")->onClick.push_back([this] { ++plays; });
         button(menu, "Locked", 50, 450, "LOCKED")->interactable = false;
         button(menu, "Hidden", 50, 350, "HIDDEN")->gameObject().SetActive(false);
+        // A screen whose content waits for its first showing.
+        GameObject* later = GameObject::Create("Later", menu);
+        later->SetActive(false);
+        later->deferContent([this](GameObject& p) { button(&p, "Go", 50, 450, "GO"); });
         button(menu, "Covered", 50, 250, "COVERED");
         box("Popup", menu, 0, 200, 700, 150);
         GameObject* title = GameObject::Create("Title", menu);
@@ -94,6 +98,7 @@ TEST_F(UiDriverTest, ClickFailsWithTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"click Menu/Nope", "there is no object 'Menu/Nope'"},
         {"click Menu/Hidden", "'Menu/Hidden' is inactive"},
+        {"click Menu/Later/Go", "'Menu/Later/Go' is inactive"},
         {"click Menu/Locked", "'Menu/Locked' is not interactable"},
         {"click Menu/Title", "'Menu/Title' is not a button"},
         {"click Menu/Covered", "'Menu/Covered' is covered at (800.0, 490.0) by 'Canvas/Menu/Popup'"},
