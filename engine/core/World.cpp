@@ -250,6 +250,9 @@ void World::destroyComponentNow(Component* c) {
 
 void World::destroyNow(GameObject* obj) {
     if (obj->destroyed_) return;
+    // Content never made is never made now.
+    obj->deferred_ = nullptr;
+    obj->transform_.contentPending_ = false;
     // Children first, as their callbacks may still look at the parent.
     std::vector<Transform*> kids = obj->transform_.children_;
     for (Transform* child : kids) destroyNow(&child->gameObject());
