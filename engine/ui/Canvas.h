@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,8 @@ struct UiNode {
     int depth = 0; // 0 for the canvas object
 };
 using UiVisitor = std::function<void(const UiNode&)>;
+// Whether a node stops a press (it has already been found to block raycasts and hold the point).
+using UiHitTest = bool (*)(const UiNode&);
 
 // The root of a UI tree, covering the 1920x1080 reference screen (the Viewport fits that to the
 // window). Trees draw in sortingOrder, lowest first (equal orders in creation order); inside a
@@ -42,9 +45,16 @@ public:
     void forEachVisible(const UiVisitor& visit) const;
     // Every root canvas's tree, back to front: what the renderer draws and presses hit.
     static void forEachVisibleAll(const UiVisitor& visit);
+    // The last node in that order that blocks raycasts, holds `point` (reference pixels) in its
+    // rect and clip and passes `catches`, or nullptr; without walking what cannot be hit.
+    static GameObject* topmostAt(Vector2 point, UiHitTest catches);
 
 private:
     uint64_t serial_;
+
+    UiNode rootNode() const;
+    // Every canvas, sorted in draw order (nested ones too).
+    static std::vector<Canvas*>& inDrawOrder();
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiKinds.h"
 
 #include <exception>
 
@@ -39,10 +40,22 @@ State& state() {
 PointerTarget* targetOf(GameObject* hit) {
     for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (auto* p = dynamic_cast<PointerTarget*>(c.get());
-                p && p->isActiveAndEnabled() && !t->gameObject().isDestroyed())
-                return p;
+            if (uiKindsOf(*c) & UiKind::PointerTarget)
+                if (auto* p = static_cast<PointerTarget*>(c.get());
+                    p->isActiveAndEnabled() && !t->gameObject().isDestroyed())
+                    return p;
     return nullptr;
+}
+
+// Images (and Texts with raycastTarget on) stop presses, as do targets that catch them by their
+// rectangle.
+bool catchesPresses(const UiNode& n) {
+    if (n.graphic && n.graphic->raycastTarget) return true;
+    for (const auto& c : n.object->components())
+        if (uiKindsOf(*c) & UiKind::PointerTarget)
+            if (const auto* p = static_cast<const PointerTarget*>(c.get()); p->enabled() && p->catchesPresses())
+                return true;
+    return false;
 }
 
 ScrollRect* scrollAbove(PointerTarget* target) {
@@ -155,19 +168,7 @@ void UiInput::route() {
     }
 }
 
-GameObject* UiInput::raycast(Vector2 point) {
-    GameObject* hit = nullptr;
-    Canvas::forEachVisibleAll([&](const UiNode& n) {
-        if (!n.blocksRaycasts || !n.rect.contains(point) || !n.clip.contains(point)) return;
-        bool catches = n.graphic && n.graphic->raycastTarget;
-        if (!catches)
-            for (const auto& c : n.object->components())
-                if (auto* p = dynamic_cast<PointerTarget*>(c.get()); p && p->enabled() && p->catchesPresses())
-                    catches = true;
-        if (catches) hit = n.object; // later in draw order is on top
-    });
-    return hit;
-}
+GameObject* UiInput::raycast(Vector2 point) { return Canvas::topmostAt(point, catchesPresses); }
 
 PointerTarget* UiInput::targetAt(Vector2 point) { return targetOf(raycast(point)); }
 PointerTarget* UiInput::pressedTarget() { return state().press.target; }
