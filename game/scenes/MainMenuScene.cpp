@@ -162,6 +162,9 @@ void wireSmallPanels(MenuManger& mm) {
     mm.firstPanel->AddComponent<FirstMenuListiner>();
 }
 
+void wireQuickPanel(MenuManger& mm) { wireQuickMatch(*mm.quickPanel); }
+void wireVsPanel(MenuManger& mm) { wireVs(*mm.vsPanel); }
+
 // Screens whose content is made when they are first shown or looked into: their layouts are
 // most of the menu, and a visit to the menu opens few of them. A group's wiring runs once, as
 // the first of its panels is made.
@@ -182,8 +185,7 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
     const auto levelMap = lazy(&LevelMapPanel::wire), challenges = lazy(&ChallengePanel::wire),
                worldCup = lazy(&WorldCupPanels::wire), league = lazy(&LeaguePanels::wire),
                kits = lazy(&KitPanels::wire), stadiums = lazy(&StadiumPanels::wire), lineup = lazy(&LineupPanel::wire),
-               teams = lazy(&TeamScreens::wire), quick = lazy([](MenuManger&m) { wireQuickMatch(*m.quickPanel); }),
-               vs = lazy([](MenuManger&m) { wireVs(*m.vsPanel); });
+               teams = lazy(&TeamScreens::wire), quick = lazy(&wireQuickPanel), vs = lazy(&wireVsPanel);
 
     // Children of the canvas in this order; the object name is the panel's field name. Panels
     // with a layout are read from assets/ui; the others are empty until their screen exists.
