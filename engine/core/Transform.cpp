@@ -14,7 +14,6 @@ Transform* Transform::GetChild(int index) const {
 }
 
 Transform* Transform::Find(const std::string& path) const {
-    settleContent();
     const Transform* node = this;
     size_t start = 0;
     while (node && start <= path.size()) {

@@ -49,7 +49,6 @@
 #include "game/social/SocialPanels.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 using engine::Button;
@@ -236,26 +235,29 @@ void authorPanels(MenuManger& mm, GameObject* canvas) {
         {"allBatsUnlockingPanel", &mm.allBatsUnlockingPanel, "all_bats_offer.json"},
     };
     for (const Slot& s : slots) {
-        const std::string layout = s.layout ? std::string("ui/") + s.layout : "";
-        GameObject* panel = nullptr;
-        if (s.group) {
-            panel = GameObject::Create(s.name, canvas);
+        // Each panel is made under its field's name and its layout built into it, now or on its
+        // first showing; a layout for another panel is an error either way.
+        GameObject* panel = GameObject::Create(s.name, canvas);
+        *s.field = panel;
+        if (!s.layout) {
             panel->SetActive(false);
-            panel->deferContent([&mm, layout, group = s.group](GameObject& p) {
-                engine::UiLayout::fill(layout, p);
-                if (group->wired) return;
-                group->wired = true;
-                group->wire(mm);
-            });
-        } else {
-            panel = s.layout ? engine::UiLayout::load(layout, canvas) : GameObject::Create(s.name, canvas);
-            if (panel->name != s.name)
-                throw std::runtime_error("layout " + layout + " builds '" + panel->name + "', not '" + s.name + "'");
+            continue;
+        }
+        const std::string layout = std::string("ui/") + s.layout;
+        if (!s.group) {
+            engine::UiLayout::fill(layout, *panel);
             // The main menu stays on through the build so that its listener is awake for the first
             // switch, which refreshes the panel before showing it.
             if (panel != mm.MainMenuPanel) panel->SetActive(false);
+            continue;
         }
-        *s.field = panel;
+        panel->SetActive(false);
+        panel->deferContent([&mm, layout, group = s.group](GameObject& p) {
+            engine::UiLayout::fill(layout, p);
+            if (group->wired) return;
+            group->wired = true;
+            group->wire(mm);
+        });
     }
     MatchPanels::wire(mm, canvas);
     mm.loftButton = HudBuild::wire(*mm.HUDPanel);
